@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs the test suite twice: a plain build (with the install and
+# package-consumer check) and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer. `--plain` or `--sanitize` runs only one of them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+
+mode=${1:-all}
+run_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j2
+  ctest --test-dir "$dir" -j2 --output-on-failure
+}
+
+if [ "$mode" = all ] || [ "$mode" = --plain ]; then
+  run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+if [ "$mode" = all ] || [ "$mode" = --sanitize ]; then
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZIVURUV_SANITIZE=ON
+fi

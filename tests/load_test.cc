@@ -1,0 +1,34 @@
+// Loading the shared library registers its persistent types with the object
+// store in a fixed order; unloading deregisters them all.
+#include <dlfcn.h>
+
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "kivra/objectstore.h"
+
+namespace {
+
+TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
+  ASSERT_TRUE(os_pse::objectstore::registered_types().empty());
+
+  void* handle = dlopen(ZIVURUV_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+
+  const std::vector<std::string> expected = {
+      "pos2d",
+      "vec2d",
+      "pos3d",
+      "vec3d",
+      "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
+      "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
+      "range2d",
+  };
+  EXPECT_EQ(os_pse::objectstore::registered_types(), expected);
+
+  ASSERT_EQ(dlclose(handle), 0);
+  EXPECT_TRUE(os_pse::objectstore::registered_types().empty());
+}
+
+}  // namespace

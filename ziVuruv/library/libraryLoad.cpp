@@ -1,0 +1,81 @@
+// Copyright 2026 The ziVuruv Authors.
+//
+// Load and unload of the shared library: the type description of every
+// persistent class is registered with the object store when the library is
+// loaded, in the fixed order below, and deregistered in reverse order when it
+// is unloaded.
+
+#include <iterator>
+#include <list>
+
+#include "kivra/DatabaseAllocator.h"
+#include "kivra/objectstore.h"
+#include "ziVuruv/points/pos2d.h"
+#include "ziVuruv/points/pos3d.h"
+#include "ziVuruv/points/range2d.h"
+#include "ziVuruv/points/vec2d.h"
+#include "ziVuruv/points/vec3d.h"
+
+namespace ziVuruv_detail {
+
+// Stands for the node of a persistent list of T: two links and the element.
+template <class T>
+struct ZIVURUV_API dbListNode {
+  void* next;
+  void* prev;
+  T value;
+};
+
+}  // namespace ziVuruv_detail
+
+using ziVuruv_detail::dbListNode;
+
+namespace os_pse {
+
+#define ZIVURUV_TYPESPEC(TYPE, NAME) \
+  template <>                        \
+  os_basic_typespec os_ts<TYPE>::the_instance = make_typespec<TYPE>(NAME)
+
+ZIVURUV_TYPESPEC(pos2d, "pos2d");
+ZIVURUV_TYPESPEC(vec2d, "vec2d");
+ZIVURUV_TYPESPEC(pos3d, "pos3d");
+ZIVURUV_TYPESPEC(vec3d, "vec3d");
+ZIVURUV_TYPESPEC(dbListNode<pos2d>,
+                 "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
+ZIVURUV_TYPESPEC(dbListNode<pos3d>,
+                 "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
+ZIVURUV_TYPESPEC(range2d, "range2d");
+
+#undef ZIVURUV_TYPESPEC
+
+}  // namespace os_pse
+
+namespace {
+
+using os_pse::os_ts;
+
+// The registration order of the persistent types.
+os_pse::os_basic_typespec* const kPersistentTypes[] = {
+    &os_ts<pos2d>::the_instance,
+    &os_ts<vec2d>::the_instance,
+    &os_ts<pos3d>::the_instance,
+    &os_ts<vec3d>::the_instance,
+    &os_ts<dbListNode<pos2d>>::the_instance,
+    &os_ts<dbListNode<pos3d>>::the_instance,
+    &os_ts<range2d>::the_instance,
+};
+
+struct LibraryLifetime {
+  LibraryLifetime() {
+    for (os_pse::os_basic_typespec* t : kPersistentTypes) t->initialize();
+  }
+  ~LibraryLifetime() {
+    for (auto it = std::rbegin(kPersistentTypes); it != std::rend(kPersistentTypes); ++it) {
+      os_pse::objectstore::deregister_type(*it);
+    }
+  }
+};
+
+const LibraryLifetime g_lifetime;
+
+}  // namespace
