@@ -23,6 +23,9 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "vec3d",
       "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
       "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
+      "line3d",
+      "triangle3d",
+      "plane3d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

@@ -37,6 +37,9 @@
 // Plane geometry.
 
 // Spatial geometry.
+#include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
 

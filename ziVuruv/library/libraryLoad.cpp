@@ -15,6 +15,9 @@
 #include "ziVuruv/points/range2d.h"
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
+#include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/triangle3d.h"
 
 namespace ziVuruv_detail {
 
@@ -44,6 +47,9 @@ ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
+ZIVURUV_TYPESPEC(line3d, "line3d");
+ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
+ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -62,6 +68,9 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
+    &os_ts<line3d>::the_instance,
+    &os_ts<triangle3d>::the_instance,
+    &os_ts<plane3d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
