@@ -23,6 +23,8 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "vec3d",
       "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
       "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
+      "pVector<double>",
+      "kvMatrixNxN",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

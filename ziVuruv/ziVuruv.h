@@ -39,6 +39,9 @@
 // Spatial geometry.
 
 // Numerical methods.
+#include "ziVuruv/numeric/kvMatrixNxN.h"
+#include "ziVuruv/numeric/kvMatrixTNxN.h"
+#include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.
 

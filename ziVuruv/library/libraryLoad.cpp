@@ -10,6 +10,8 @@
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/numeric/kvMatrixNxN.h"
+#include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/points/range2d.h"
@@ -44,6 +46,8 @@ ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
+ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -62,6 +66,8 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
+    &os_ts<pVector<double>>::the_instance,
+    &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
