@@ -21,9 +21,11 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "vec2d",
       "pos3d",
       "vec3d",
+      "trans3d",
       "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
       "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
       "pVector<double>",
+      "locsys3d",
       "kvMatrixNxN",
       "range2d",
   };

@@ -33,6 +33,9 @@
 #include "ziVuruv/points/vec3d.h"
 
 // Transformations.
+#include "ziVuruv/transform/locsys3d.h"
+#include "ziVuruv/transform/matrix2d.h"
+#include "ziVuruv/transform/trans3d.h"
 
 // Plane geometry.
 

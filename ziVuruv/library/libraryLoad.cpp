@@ -17,6 +17,8 @@
 #include "ziVuruv/points/range2d.h"
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
+#include "ziVuruv/transform/locsys3d.h"
+#include "ziVuruv/transform/trans3d.h"
 
 namespace ziVuruv_detail {
 
@@ -42,11 +44,13 @@ ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
+ZIVURUV_TYPESPEC(trans3d, "trans3d");
 ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
 ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
@@ -64,9 +68,11 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec2d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
+    &os_ts<trans3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
+    &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<range2d>::the_instance,
 };
