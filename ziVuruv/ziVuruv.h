@@ -35,7 +35,12 @@
 // Transformations.
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/matrix2d.h"
+#include "ziVuruv/transform/mirror3d.h"
+#include "ziVuruv/transform/position3point.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/scale3d.h"
 #include "ziVuruv/transform/trans3d.h"
+#include "ziVuruv/transform/translate3d.h"
 
 // Plane geometry.
 

@@ -18,7 +18,12 @@
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/transform/locsys3d.h"
+#include "ziVuruv/transform/mirror3d.h"
+#include "ziVuruv/transform/position3point.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/scale3d.h"
 #include "ziVuruv/transform/trans3d.h"
+#include "ziVuruv/transform/translate3d.h"
 
 namespace ziVuruv_detail {
 
@@ -45,6 +50,11 @@ ZIVURUV_TYPESPEC(vec2d, "vec2d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
 ZIVURUV_TYPESPEC(trans3d, "trans3d");
+ZIVURUV_TYPESPEC(translate3d, "translate3d");
+ZIVURUV_TYPESPEC(position3point, "position3point");
+ZIVURUV_TYPESPEC(rotate3d, "rotate3d");
+ZIVURUV_TYPESPEC(scale3d, "scale3d");
+ZIVURUV_TYPESPEC(mirror3d, "mirror3d");
 ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
@@ -69,6 +79,11 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
     &os_ts<trans3d>::the_instance,
+    &os_ts<translate3d>::the_instance,
+    &os_ts<position3point>::the_instance,
+    &os_ts<rotate3d>::the_instance,
+    &os_ts<scale3d>::the_instance,
+    &os_ts<mirror3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
