@@ -95,7 +95,9 @@ class ZIVURUV_API line3d {
   bool enclose(const pos3d& p, double tolerance);
 
   // Both ends equal, in order (a reversed line is not equal).
-  bool operator==(const line3d& o) const { return end1_.isEqual(o.end1_) && end2_.isEqual(o.end2_); }
+  bool operator==(const line3d& o) const {
+    return end1_.isEqual(o.end1_) && end2_.isEqual(o.end2_);
+  }
   bool operator!=(const line3d& o) const { return !(*this == o); }
   // Ordered by the first ends, then by the second ends.
   bool operator<(const line3d& o) const {

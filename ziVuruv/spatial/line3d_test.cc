@@ -94,8 +94,8 @@ TEST(Line3d, DistanceToSegmentAndToLine) {
 
 TEST(Line3d, LineWithoutLengthMeasuresToItsPoint) {
   // Shorter than 1e-10 counts as a point, for every projection.
-  for (const line3d& l : {line3d(pos3d(1, 1, 1), pos3d(1, 1, 1)),
-                          line3d(pos3d(1, 1, 1), pos3d(1 + 5e-11, 1, 1))}) {
+  for (const line3d& l :
+       {line3d(pos3d(1, 1, 1), pos3d(1, 1, 1)), line3d(pos3d(1, 1, 1), pos3d(1 + 5e-11, 1, 1))}) {
     const pos3d p(4, 5, 1);
     EXPECT_EQ(l.projectionParameter(p), 0.0);
     EXPECT_DOUBLE_EQ(l.distance(p, line3d::segment), 5.0);

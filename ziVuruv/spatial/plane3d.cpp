@@ -26,7 +26,9 @@ vec3d unitVector(const vec3d& v) {
   return vec3d(v.x() / len, v.y() / len, v.z() / len);
 }
 
-double dotPoint(const vec3d& n, const pos3d& p) { return n.x() * p.x() + n.y() * p.y() + n.z() * p.z(); }
+double dotPoint(const vec3d& n, const pos3d& p) {
+  return n.x() * p.x() + n.y() * p.y() + n.z() * p.z();
+}
 
 bool allFinite(const double* v, int n) {
   for (int i = 0; i < n; ++i) {
@@ -104,8 +106,8 @@ void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c,
 
 void plane3d::construct_characteristic_polynomial(const double s[6], double c[3]) {
   const double sxx = s[0], sxy = s[1], sxz = s[2], syy = s[3], syz = s[4], szz = s[5];
-  c[0] = 2 * sxy * syz * sxz + sxx * syy * szz - sxz * sxz * syy - syz * syz * sxx -
-         sxy * sxy * szz;
+  c[0] =
+      2 * sxy * syz * sxz + sxx * syy * szz - sxz * sxz * syy - syz * syz * sxx - sxy * sxy * szz;
   c[1] = (sxx * szz - sxz * sxz) + (sxx * syy - sxy * sxy) + (syy * szz - syz * syz);
   c[2] = sxx + syy + szz;
 }

@@ -73,8 +73,8 @@ TEST(Plane3d, FailedConstructionsAreUndefined) {
       {"two cloud points", plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0)})},
       {"coincident cloud",
        plane3d(std::vector<pos3d>{pos3d(2, 3, 4), pos3d(2, 3, 4), pos3d(2, 3, 4), pos3d(2, 3, 4)})},
-      {"cloud with NaN", plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0),
-                                                    pos3d(0, 1, 0), pos3d(kNaN, 0, 0)})},
+      {"cloud with NaN", plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
+                                                    pos3d(kNaN, 0, 0)})},
       {"octahedron corners",
        plane3d(std::vector<pos3d>{pos3d(1, 0, 0), pos3d(-1, 0, 0), pos3d(0, 1, 0), pos3d(0, -1, 0),
                                   pos3d(0, 0, 1), pos3d(0, 0, -1)})},
@@ -265,7 +265,8 @@ TEST(Plane3d, PointsOnThePlane) {
   pos3d p1(7, 7, 7), p2(8, 8, 8), p3(9, 9, 9);
   plane3d(small).ComputeThreePoints(p1, p2, p3);
   plane3d().ComputeOnePoint(p1);
-  EXPECT_TRUE(p1.isEqual(pos3d(7, 7, 7)) && p2.isEqual(pos3d(8, 8, 8)) && p3.isEqual(pos3d(9, 9, 9)));
+  EXPECT_TRUE(p1.isEqual(pos3d(7, 7, 7)) && p2.isEqual(pos3d(8, 8, 8)) &&
+              p3.isEqual(pos3d(9, 9, 9)));
 }
 
 TEST(Plane3d, ComparisonsAndOrientation) {
@@ -326,7 +327,8 @@ TEST(Plane3d, LeastSquaresOfANoisyFarAwayCloud) {
 }
 
 TEST(Plane3d, AveragingAnEmptyRangeIsALogicError) {
-  EXPECT_TRUE(ziVuruv_detail::averagePoint({pos3d(1, 2, 3), pos3d(3, 2, 1)}).isEqual(pos3d(2, 2, 2)));
+  EXPECT_TRUE(
+      ziVuruv_detail::averagePoint({pos3d(1, 2, 3), pos3d(3, 2, 1)}).isEqual(pos3d(2, 2, 2)));
   try {
     ziVuruv_detail::averagePoint({});
     FAIL() << "no exception";

@@ -288,8 +288,8 @@ bool triangle3d::intersect(const plane3d& pl, List<line3d>& out) const {
     const int first = hit[0] ? 0 : 1;
     const int second = hit[2] ? 2 : 1;
     if (interior(param[first])) {
-      out.push_back(line3d(line(first).interpolate(param[first]),
-                           line(second).interpolate(param[second])));
+      out.push_back(
+          line3d(line(first).interpolate(param[first]), line(second).interpolate(param[second])));
       return true;
     }
     // Both crossings at corners: the plane may hold the edge between them.

@@ -141,7 +141,7 @@ TEST_F(Triangle3dTest, SideOfAnEdge) {
     bool inside;
   };
   const Case cases[] = {
-      {pos3d(1, 1, 0), 0, true},  {pos3d(3, 3, 0), 0, false}, {pos3d(6, -2, 0), 0, true},
+      {pos3d(1, 1, 0), 0, true},  {pos3d(3, 3, 0), 0, false},  {pos3d(6, -2, 0), 0, true},
       {pos3d(1, 1, 0), 2, true},  {pos3d(1, -1, 0), 2, false}, {pos3d(1, -1, 0), -1, false},
       {pos3d(1, 1, 0), -1, true}, {pos3d(-1, 1, 0), 4, false}, {pos3d(1, 1, 5), 4, true},
   };
