@@ -17,12 +17,16 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
   ASSERT_NE(handle, nullptr) << dlerror();
 
   const std::vector<std::string> expected = {
+      "segment2d",
       "pos2d",
       "vec2d",
+      "line2d",
+      "bbox2d",
       "pos3d",
       "vec3d",
       "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
       "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
+      "polygon2d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

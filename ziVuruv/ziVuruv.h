@@ -35,6 +35,10 @@
 // Transformations.
 
 // Plane geometry.
+#include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
 

@@ -10,6 +10,10 @@
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/segment2d.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/points/range2d.h"
@@ -36,14 +40,18 @@ namespace os_pse {
   template <>                        \
   os_basic_typespec os_ts<TYPE>::the_instance = make_typespec<TYPE>(NAME)
 
+ZIVURUV_TYPESPEC(segment2d, "segment2d");
 ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
+ZIVURUV_TYPESPEC(line2d, "line2d");
+ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
 ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
+ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -56,12 +64,16 @@ using os_pse::os_ts;
 
 // The registration order of the persistent types.
 os_pse::os_basic_typespec* const kPersistentTypes[] = {
+    &os_ts<segment2d>::the_instance,
     &os_ts<pos2d>::the_instance,
     &os_ts<vec2d>::the_instance,
+    &os_ts<line2d>::the_instance,
+    &os_ts<bbox2d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
+    &os_ts<polygon2d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
