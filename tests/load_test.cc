@@ -17,8 +17,11 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
   ASSERT_NE(handle, nullptr) << dlerror();
 
   const std::vector<std::string> expected = {
+      "segment2d",
       "pos2d",
       "vec2d",
+      "line2d",
+      "bbox2d",
       "pos3d",
       "vec3d",
       "trans3d",
@@ -33,6 +36,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "line3d",
       "triangle3d",
       "plane3d",
+      "polygon2d",
       "locsys3d",
       "kvMatrixNxN",
       "range2d",

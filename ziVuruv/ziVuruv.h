@@ -43,6 +43,10 @@
 #include "ziVuruv/transform/translate3d.h"
 
 // Plane geometry.
+#include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
 #include "ziVuruv/spatial/line3d.h"

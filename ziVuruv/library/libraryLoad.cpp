@@ -12,6 +12,10 @@
 #include "kivra/objectstore.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
+#include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/segment2d.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/points/range2d.h"
@@ -48,8 +52,11 @@ namespace os_pse {
   template <>                        \
   os_basic_typespec os_ts<TYPE>::the_instance = make_typespec<TYPE>(NAME)
 
+ZIVURUV_TYPESPEC(segment2d, "segment2d");
 ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
+ZIVURUV_TYPESPEC(line2d, "line2d");
+ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
 ZIVURUV_TYPESPEC(trans3d, "trans3d");
@@ -66,6 +73,7 @@ ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
 ZIVURUV_TYPESPEC(line3d, "line3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
+ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(range2d, "range2d");
@@ -80,8 +88,11 @@ using os_pse::os_ts;
 
 // The registration order of the persistent types.
 os_pse::os_basic_typespec* const kPersistentTypes[] = {
+    &os_ts<segment2d>::the_instance,
     &os_ts<pos2d>::the_instance,
     &os_ts<vec2d>::the_instance,
+    &os_ts<line2d>::the_instance,
+    &os_ts<bbox2d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
     &os_ts<trans3d>::the_instance,
@@ -96,6 +107,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<line3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
     &os_ts<plane3d>::the_instance,
+    &os_ts<polygon2d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<range2d>::the_instance,

@@ -1,1 +1,22 @@
 # Sources of the plane subsystem.
+list(APPEND ZIVURUV_HEADERS
+  ziVuruv/plane/bbox2d.h
+  ziVuruv/plane/line2d.h
+  ziVuruv/plane/polygon2d.h
+  ziVuruv/plane/segment2d.h
+)
+list(APPEND ZIVURUV_SOURCES
+  ziVuruv/plane/bbox2d.cpp
+  ziVuruv/plane/line2d.cpp
+  ziVuruv/plane/polygon2d.cpp
+  ziVuruv/plane/polygon2dEdge.h
+  ziVuruv/plane/polygon2d_intersection.cpp
+  ziVuruv/plane/polygon2d_intersection.h
+  ziVuruv/plane/segment2d.cpp
+)
+list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/plane/bbox2d_test.cc
+  ziVuruv/plane/line2d_test.cc
+  ziVuruv/plane/polygon2d_test.cc
+  ziVuruv/plane/polygon2d_intersection_test.cc
+)

@@ -1,0 +1,149 @@
+// Copyright 2026 The ziVuruv Authors.
+
+#include "ziVuruv/plane/line2d.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <new>
+#include <typeinfo>
+
+#include "ziVuruv/foundation/kvTolerant.h"
+#include "ziVuruv/foundation/ziVuruvBase.h"
+
+line2d::~line2d() = default;
+
+vec2d line2d::tangent(const double&) {
+  vec2d v = m_end2 - m_end1;
+  v.normalise();
+  return v;
+}
+
+double line2d::param(const pos2d& p) const {
+  double t = 0.0;
+  pointOnLine(p, t);
+  return t;
+}
+
+segment2d* line2d::clone(stxStrategyInterface* s) const {
+  // The placement allocation is noexcept: null storage constructs nothing.
+  return new (s, typeid(line2d)) line2d(*this);
+}
+
+double line2d::distance(const pos2d& p) const {
+  const vec2d u = m_end1 - p;
+  const vec2d v = m_end2 - p;
+  const double uv = u.dot(v);
+  const double uu = u.dot(u);
+  // The branch is chosen on the squared length a and the projection b.
+  const double a = v.dot(v) + uu - 2.0 * uv;
+  const double b = uv - uu;
+  if (b > 0) return std::sqrt(uu);  // the foot lies before end1
+  // The distances themselves are taken without the differences of squares,
+  // which lose half the digits: a point on a segment of length 100 would
+  // otherwise lie some 1e-5 away from it.
+  if (-b > a) return std::sqrt(v.dot(v));  // the foot lies beyond end2
+  const vec2d d = m_end2 - m_end1;
+  const double len = std::sqrt(d.dot(d));
+  if (!(len > 0)) return std::sqrt(uu);  // coincident ends: the end point
+  return std::fabs(u.cross(v)) / len;
+}
+
+bool line2d::pointOnLine(const pos2d& p, double& t) const {
+  const pos2d& a = end1();
+  const pos2d& b = end2();
+  if (p == a) {
+    t = 0.0;
+    return true;
+  }
+  if (p == b) {
+    t = 1.0;
+    return true;
+  }
+  const vec2d d = b - a;
+  const vec2d w = p - a;
+  const double dd = d.dot(d);
+  if (dd == 0.0) {
+    // Coincident ends: the line is a point, and p is not that point.
+    t = 0.0;
+    return false;
+  }
+  t = w.dot(d) / dd;
+  const pos2d q(a.x() + d.x() * t, a.y() + d.y() * t);
+  const kvTolerant off(p.dist(q), ziVuruvBase::accuracy());
+  return off == 0.0;
+}
+
+bool line2d::intersect(const line2d& o, pos2d& p) const {
+  const pos2d& a1 = end1();
+  const pos2d& a2 = end2();
+  const pos2d& b1 = o.end1();
+  const pos2d& b2 = o.end2();
+  const vec2d dA = a1 - a2;
+  const vec2d dB = b1 - b2;
+  const double D = dA.x() * dB.y() - dA.y() * dB.x();
+  const double acc = ziVuruvBase::accuracy();
+  // Parallel within the accuracy; a NaN cross product is no crossing either.
+  if (!(D >= acc || -D >= acc)) return false;
+  const double cA = a1.x() * a2.y() - a1.y() * a2.x();
+  const double cB = b1.x() * b2.y() - b1.y() * b2.x();
+  const double x = (cA * dB.x() - dA.x() * cB) / D;
+  const double y = (cA * dB.y() - dA.y() * cB) / D;
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  p = pos2d(x, y);
+  return true;
+}
+
+bool line2d::intersect(const line2d& o, pos2d& p, double& t1, double& t2) const {
+  pos2d q;
+  if (!intersect(o, q)) return false;
+  p = q;
+  pointOnLine(q, t1);
+  o.pointOnLine(q, t2);
+  return true;
+}
+
+bool line2d::overlap(const line2d& o, std::pair<double, double>& r1,
+                     std::pair<double, double>& r2) const {
+  const double acc = ziVuruvBase::accuracy();
+  // The highs start at the smallest positive double, not below zero.
+  kvTolerant lo1(DBL_MAX, acc);
+  kvTolerant hi1(DBL_MIN, acc);
+  kvTolerant lo2(DBL_MAX, acc);
+  kvTolerant hi2(DBL_MIN, acc);
+  kvTolerant t(0.0, acc);
+
+  // An end of o on this line: a range point on this line, o's own parameter
+  // (0 or 1) on o.
+  auto otherEnd = [&](const pos2d& e, double onOther) {
+    double tv = 0.0;
+    if (!pointOnLine(e, tv)) return;
+    t = tv;
+    if (!t.clamp(0.0, 1.0)) return;
+    if (t < lo1) lo1 = t;
+    if (hi1 < t) hi1 = t;
+    if (lo2.value() > onOther) lo2 = onOther;
+    if (onOther > hi2.value()) hi2 = onOther;
+  };
+  // An end of this line on o: the mirror image.
+  auto ownEnd = [&](const pos2d& e, double onThis) {
+    double tv = 0.0;
+    if (!o.pointOnLine(e, tv)) return;
+    t = tv;
+    if (!t.clamp(0.0, 1.0)) return;
+    lo1 = std::min(lo1.value(), onThis);
+    hi1 = std::max(hi1.value(), onThis);
+    if (t < lo2) lo2 = t;
+    if (hi2 < t) hi2 = t;
+  };
+  otherEnd(o.end1(), 0.0);
+  otherEnd(o.end2(), 1.0);
+  ownEnd(end1(), 0.0);
+  ownEnd(end2(), 1.0);
+
+  if (!lo1.clamp(0.0, 1.0) || !hi1.clamp(0.0, 1.0)) return false;
+  if (lo1 == hi1) return false;
+  r1 = std::make_pair(lo1.value(), hi1.value());
+  r2 = std::make_pair(lo2.value(), hi2.value());
+  return true;
+}

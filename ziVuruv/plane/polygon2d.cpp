@@ -1,0 +1,193 @@
+// Copyright 2026 The ziVuruv Authors.
+
+#include "ziVuruv/plane/polygon2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "ziVuruv/foundation/kvTolerant.h"
+#include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/library/kvPi.h"
+#include "ziVuruv/plane/polygon2dEdge.h"
+#include "ziVuruv/plane/polygon2d_intersection.h"
+
+using ziVuruv_detail::crossingStep;
+using ziVuruv_detail::DiagonalLine;
+
+polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
+  if (reversed) {
+    m_points.assign(p.m_points.rbegin(), p.m_points.rend());
+  } else {
+    m_points = p.m_points;
+  }
+}
+
+polygon2d::~polygon2d() = default;
+
+polygon2d::const_iterator polygon2d::next(const_iterator it) const {
+  ++it;
+  return it == m_points.end() ? m_points.begin() : it;
+}
+
+polygon2d::const_iterator polygon2d::prev(const_iterator it) const {
+  if (it == m_points.begin()) it = m_points.end();
+  return --it;
+}
+
+pos2d polygon2d::operator[](int i) const {
+  const long long n = static_cast<long long>(m_points.size());
+  if (n == 0) return pos2d();
+  const long long k = (n + (i % n)) % n;
+  // Walk from the nearer end of the list.
+  if (k <= n / 2) return *std::next(m_points.begin(), static_cast<std::ptrdiff_t>(k));
+  return *std::prev(m_points.end(), static_cast<std::ptrdiff_t>(n - k));
+}
+
+bbox2d polygon2d::bounding() const {
+  bbox2d box(false);
+  for (const pos2d& v : m_points) box.enclose(v, 0.0);
+  return box;
+}
+
+double polygon2d::area() const {
+  double s = 0.0;
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    const pos2d& p = *it;
+    const pos2d& q = *next(it);
+    s += p.x() * q.y() - q.x() * p.y();
+  }
+  return std::fabs(s) * 0.5;
+}
+
+pos2d polygon2d::center() const {
+  double a2 = 0.0;
+  double cx = 0.0;
+  double cy = 0.0;
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    const pos2d& p = *it;
+    const pos2d& q = *next(it);
+    const double c = p.x() * q.y() - q.x() * p.y();
+    a2 += c;
+    cx += (p.x() + q.x()) * c;
+    cy += (p.y() + q.y()) * c;
+  }
+  if (a2 != 0.0) return pos2d(cx / a2 / 3.0, cy / a2 / 3.0);
+  // No area to weigh by: the mean of the vertices (the origin for no vertex).
+  if (m_points.empty()) return pos2d();
+  double sx = 0.0;
+  double sy = 0.0;
+  for (const pos2d& v : m_points) {
+    sx += v.x();
+    sy += v.y();
+  }
+  const double n = static_cast<double>(m_points.size());
+  return pos2d(sx / n, sy / n);
+}
+
+double polygon2d::normal() const {
+  if (m_points.size() < 3) return 0.0;
+  double s = 0.0;
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    const pos2d& v = *it;
+    s += (*prev(it) - v).cross(*next(it) - v);
+  }
+  return s;
+}
+
+int polygon2d::orientation() const {
+  const const_iterator p = lowerLeftmost();
+  if (p == m_points.end()) return -1;
+  const double c = (*p - *prev(p)).cross(*next(p) - *p);
+  return c > 0 ? 1 : -1;
+}
+
+std::vector<double> polygon2d::angles() const {
+  std::vector<double> result;
+  if (m_points.empty()) return result;
+  result.reserve(m_points.size());
+  const int o = orientation();
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    const pos2d& p = *it;
+    vec2d u = *prev(it) - p;
+    vec2d v = *next(it) - p;
+    u.normalise();
+    v.normalise();
+    const double d = std::clamp(u.dot(v), -1.0, 1.0);
+    const double s = std::clamp(-u.cross(v), -1.0, 1.0);
+    double a = std::fabs(std::acos(d));
+    if (o * s < 0) a = 2.0 * kPi - a;
+    result.push_back(a);
+  }
+  return result;
+}
+
+bool polygon2d::get_line(const_iterator it, line2d& l) const {
+  if (it == m_points.end() || m_points.size() < 2) return false;
+  l = line2d(*it, *next(it));
+  return true;
+}
+
+polygon2d::const_iterator polygon2d::lowerLeftmost() const {
+  const_iterator best = m_points.begin();
+  for (const_iterator it = best; it != m_points.end(); ++it) {
+    if (it->y() < best->y() || (it->y() == best->y() && it->x() < best->x())) best = it;
+  }
+  return best;
+}
+
+polygon2d::iterator polygon2d::lowerLeftmost() {
+  const const_iterator best = static_cast<const polygon2d*>(this)->lowerLeftmost();
+  return m_points.erase(best, best);  // the same position as a mutable iterator
+}
+
+int polygon2d::lowerLeftmostIndex() const {
+  return static_cast<int>(std::distance(m_points.begin(), lowerLeftmost()));
+}
+
+double polygon2d::distanceToBoundary(const pos2d& p) const {
+  double d = std::pow(10.0, 10.0);
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    const double e = line2d(*it, *next(it)).distance(p);
+    if (e < d) d = e;
+  }
+  return d;
+}
+
+int polygon2d::pointInPolygon(const pos2d& p) const {
+  int k = 0;
+  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
+    if (crossingStep(p, *it, *next(it), k)) return 0;
+  }
+  return k != 0 ? 1 : -1;
+}
+
+bool polygon2d::within(const pos2d& p, bool boundary) const {
+  const int r = pointInPolygon(p);
+  if (r == 0) return boundary;
+  if (r < 0 && !boundary) return false;
+  if (r > 0 && boundary) return true;
+  const kvTolerant d(distanceToBoundary(p), ziVuruvBase::accuracy());
+  if (r < 0) return d == 0.0;
+  return !(d < 0.0) && !(d == 0.0);
+}
+
+bool polygon2d::isDiagonal(iterator& a, iterator& b) const {
+  const const_iterator ca = a;
+  const const_iterator cb = b;
+  const DiagonalLine line(*ca, *cb);
+  for (const_iterator v = m_points.begin(); v != m_points.end(); ++v) {
+    const const_iterator w = next(v);
+    if (v == ca || v == cb || w == ca || w == cb) continue;
+    if (line.touches(*v, *w)) return false;
+  }
+  return true;
+}
+
+bool polygon2d::intersect(const polygon2d& o, List<polygon2d>& out) const {
+  polygon2d_intersection engine(*this, o);
+  if (!engine.worthRunning()) return false;
+  engine.limit_regions();
+  engine.find_intersection_points();
+  return engine.trace_regions(out);
+}

@@ -1,0 +1,114 @@
+// Copyright 2026 The ziVuruv Authors.
+//
+// polygon2d_intersection.h (internal)
+// -----------------------------------------------------------------------------
+//
+// `polygon2d_intersection`: the engine behind `polygon2d::intersect`. It is
+// built from two polygons, run once through its three stages and discarded.
+//
+// Representation: each polygon becomes a ring of vertex records (ring A from
+// the first polygon, ring B from the second), both running the same way: ring
+// B is reversed when the corner sums of the two polygons differ in sign class.
+// A record holds its point, an active flag and an optional link to the
+// matching record of the other ring (a crossing or a shared vertex). Records
+// live in a vector and are chained both ways by index, so inserting a crossing
+// splits the edge it lies on without moving any other record. A record
+// inserted on the closing edge (after the last record) becomes the last one:
+// the ring's first record (`head`) never changes, and the region tracing
+// visits start points in that list order.
+//
+// Stages:
+//   1. `limit_regions` deactivates records whose edge box misses the common
+//      box of the two polygons;
+//   2. `find_intersection_points` pairs every active edge of ring A with every
+//      edge of ring B and inserts and links crossings, shared stretches and
+//      shared vertices, visiting the records inserted as it goes;
+//   3. `trace_regions` walks, from every active record inside the other
+//      polygon, the boundary of the common area: along one ring while it runs
+//      inside the other polygon, switching rings at links. A walk that cannot
+//      close within as many steps as both rings have records fails.
+//
+// Degenerate outcomes: an empty polygon or disjoint boxes give no region; a
+// closed walk of fewer than three vertices, or narrower than the accuracy
+// (mean width 2 * area / perimeter), is dropped, so polygons that share only
+// an edge or a corner have no common area. Inside tests use the accuracy band
+// of the common box and of `line2d::pointOnLine`, and the even-odd rule.
+
+#ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
+#define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
+
+#include <vector>
+
+#include "kivra/List.h"
+#include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/points/pos2d.h"
+
+class polygon2d_intersection {
+ public:
+  // Rings from p and q with one orientation; common box of their bounds.
+  polygon2d_intersection(const polygon2d& p, const polygon2d& q);
+
+  // Whether both polygons have vertices and their boxes overlap.
+  bool worthRunning() const { return m_a.count > 0 && m_b.count > 0 && m_box.initialised(); }
+
+  // Stage 1: deactivates records whose edge cannot meet the common box.
+  void limit_regions();
+  // Stage 2: inserts and links the crossings of the two boundaries.
+  void find_intersection_points();
+  // Stage 3: appends the common regions to out; true when there is one.
+  bool trace_regions(List<polygon2d>& out);
+
+ private:
+  struct Record {
+    pos2d point;
+    int next = -1;
+    int prev = -1;
+    int link = -1;  // the matching record of the other ring, or -1
+    bool active = true;
+  };
+
+  struct Ring {
+    std::vector<Record> rec;
+    int head = -1;
+    int count = 0;
+
+    void push_back(const pos2d& p);
+    void push_front(const pos2d& p);
+    // Inserts a record at p before `before`; returns its index.
+    int insertBefore(int before, const pos2d& p);
+    int next(int r) const { return rec[static_cast<std::size_t>(r)].next; }
+    Record& operator[](int r) { return rec[static_cast<std::size_t>(r)]; }
+    const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
+  };
+
+  // The record at parameter t on the edge r -> succ: r itself for t == 0, succ
+  // for t == 1, else a new record at edge.interpolate(t) inserted before succ.
+  static int recordAt(Ring& ring, int r, int succ, const line2d& edge, double t);
+  void link(int a, int b);
+  void pair(int a, int b);
+  // Whether p lies inside ring r or on its boundary.
+  bool inside(const Ring& r, const pos2d& p) const;
+  bool trace(int start, int ring, List<polygon2d>& out);
+  bool walk(int start, int ring);
+
+  Ring m_a;
+  Ring m_b;
+  bbox2d m_box;
+
+  // Working storage of the region walk.
+  struct Frame {
+    int rec;
+    int ring;
+    int depth;
+    int state;
+  };
+  std::vector<pos2d> m_path;
+  std::vector<Frame> m_stack;
+  std::vector<int> m_failStamp[2];
+  std::vector<int> m_failDepth[2];
+  int m_stamp = 0;
+};
+
+#endif  // ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_

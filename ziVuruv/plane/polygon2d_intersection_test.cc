@@ -1,0 +1,238 @@
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "ziVuruv/plane/polygon2d.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+polygon2d ring(std::initializer_list<pos2d> pts) {
+  polygon2d p;
+  for (const pos2d& v : pts) p.push_back(v);
+  return p;
+}
+
+polygon2d moved(const polygon2d& p, double dx, double dy) {
+  polygon2d q;
+  for (const pos2d& v : p) q.push_back(pos2d(v.x() + dx, v.y() + dy));
+  return q;
+}
+
+std::string describe(const polygon2d& p) {
+  std::string s;
+  for (const pos2d& v : p) s += "(" + std::to_string(v.x()) + ", " + std::to_string(v.y()) + ") ";
+  return s;
+}
+
+void expectRing(const polygon2d& got, const std::vector<pos2d>& want) {
+  SCOPED_TRACE(describe(got));
+  ASSERT_EQ(got.size(), want.size());
+  auto it = got.begin();
+  for (const pos2d& w : want) {
+    EXPECT_NEAR(it->x(), w.x(), 1e-12);
+    EXPECT_NEAR(it->y(), w.y(), 1e-12);
+    ++it;
+  }
+}
+
+const polygon2d kSquare = ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+
+struct RegionCase {
+  const char* name;
+  polygon2d a, b;
+  std::vector<std::vector<pos2d>> regions;
+};
+
+std::vector<RegionCase> regionCases() {
+  const polygon2d u = ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+  const polygon2d bar = ring({{-1, 2}, {4, 2}, {4, 2.5}, {-1, 2.5}});
+  return {
+      {"offset squares", kSquare, moved(kSquare, 0.5, 0.5), {{{1, 0.5}, {1, 1}, {0.5, 1}, {0.5, 0.5}}}},
+      {"identical squares", kSquare, kSquare, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
+      {"inner square second",
+       ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
+       ring({{1, 1}, {2, 1}, {2, 2}, {1, 2}}),
+       {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"inner square first",
+       ring({{2, 1}, {2, 2}, {1, 2}, {1, 1}}),
+       ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
+       {{{2, 1}, {2, 2}, {1, 2}, {1, 1}}}},
+      {"triangles",
+       ring({{0, 0}, {4, 0}, {0, 4}}),
+       ring({{1, 1}, {5, 1}, {1, 5}}),
+       {{{3, 1}, {1, 3}, {1, 1}}}},
+      {"U and bar", u, bar, {{{3, 2}, {3, 2.5}, {2, 2.5}, {2, 2}}, {{1, 2}, {1, 2.5}, {0, 2.5}, {0, 2}}}},
+  };
+}
+
+TEST(Polygon2dIntersect, RegionsInEitherOrientationOfTheSecondPolygon) {
+  for (const RegionCase& c : regionCases()) {
+    for (bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (reversed ? ", second clockwise" : ""));
+      List<polygon2d> out;
+      out.push_back(ring({{9, 9}}));  // appended to, never cleared
+      ASSERT_TRUE(c.a.intersect(polygon2d(c.b, reversed), out));
+      ASSERT_EQ(out.size(), c.regions.size() + 1);
+      auto it = std::next(out.begin());
+      for (const std::vector<pos2d>& want : c.regions) expectRing(*it++, want);
+    }
+  }
+}
+
+TEST(Polygon2dIntersect, ClockwiseFirstPolygonTracesClockwise) {
+  List<polygon2d> out;
+  ASSERT_TRUE(polygon2d(kSquare, true).intersect(moved(kSquare, 0.5, 0.5), out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out.front().orientation(), -1);
+  EXPECT_DOUBLE_EQ(out.front().area(), 0.25);
+}
+
+TEST(Polygon2dIntersect, NoCommonAreaLeavesTheOutputAlone) {
+  struct Case {
+    const char* name;
+    polygon2d a, b;
+  };
+  const Case cases[] = {
+      {"far apart", kSquare, moved(kSquare, 5, 5)},
+      {"touching at a corner", kSquare, moved(kSquare, 1, 1)},
+      {"side by side", kSquare, moved(kSquare, 1, 0)},
+      {"sharing half an edge", kSquare, moved(kSquare, 1, 0.5)},
+      {"boxes overlap, shapes do not", ring({{0, 0}, {4, 0}, {0, 4}}), ring({{4, 4}, {1, 4}, {4, 1}})},
+      {"empty first", polygon2d(), kSquare},
+      {"empty second", kSquare, polygon2d()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List<polygon2d> out;
+    out.push_back(kSquare);
+    EXPECT_FALSE(c.a.intersect(c.b, out));
+    EXPECT_FALSE(c.b.intersect(c.a, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out.front().size(), 4u);
+  }
+}
+
+TEST(Polygon2dIntersect, SharedEdgeWithOverlapKeepsOnlyTheArea) {
+  // The second square shares the left half of the first one's bottom edge
+  // and overlaps it.
+  List<polygon2d> out;
+  ASSERT_TRUE(kSquare.intersect(ring({{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 0.5}}), out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_DOUBLE_EQ(out.front().area(), 0.25);
+}
+
+TEST(Polygon2dIntersect, CrossingAtVerticesReusesThem) {
+  // A diamond whose corners lie on the square's edges.
+  const polygon2d diamond = ring({{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}});
+  List<polygon2d> out;
+  ASSERT_TRUE(kSquare.intersect(diamond, out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out.front().size(), 4u);
+  EXPECT_DOUBLE_EQ(out.front().area(), 0.5);
+}
+
+// Rings that must not crash, hang or read out of bounds; no area may come back
+// larger than either input's.
+TEST(Polygon2dIntersect, BadInputFailsQuietly) {
+  const polygon2d cases[] = {
+      ring({{0.5, 0.5}}),
+      ring({{0.5, 0.5}, {0.7, 0.2}}),
+      ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),           // duplicates
+      ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),       // collinear runs
+      ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),                           // bow tie
+      ring({{-1, 0.5}, {2, 0.5}, {-1, 0.5}}),                           // there and back
+      ring({{0, 0}, {kNaN, 0.5}, {1, 1}}),
+      ring({{kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}}),
+      ring({{0, 0}, {kInf, 0.5}, {1, 1}}),
+      ring({{-kInf, -kInf}, {kInf, -kInf}, {kInf, kInf}, {-kInf, kInf}}),
+      ring({{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}, {0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}}),
+  };
+  for (const polygon2d& p : cases) {
+    for (bool first : {true, false}) {
+      SCOPED_TRACE(testing::Message() << describe(p) << (first ? "first" : "second"));
+      List<polygon2d> out;
+      const bool ok = first ? p.intersect(kSquare, out) : kSquare.intersect(p, out);
+      EXPECT_EQ(ok, !out.empty());
+      for (const polygon2d& r : out) {
+        EXPECT_GE(r.size(), 3u);
+        EXPECT_LE(r.area(), 1.0 + 1e-9);
+      }
+    }
+  }
+}
+
+// A star-shaped ring of n vertices with radii drawn around r.
+polygon2d randomStar(std::mt19937& rng, int n, double cx, double cy, double r) {
+  const double pi = 4.0 * std::atan(1.0);
+  std::uniform_real_distribution<double> radius(0.3 * r, r);
+  polygon2d p;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * pi * i / n;
+    const double rr = radius(rng);
+    p.push_back(pos2d(cx + rr * std::cos(a), cy + rr * std::sin(a)));
+  }
+  return p;
+}
+
+polygon2d randomRing(std::mt19937& rng, int n) {
+  std::uniform_int_distribution<int> grid(0, 4);  // coarse: many coincidences
+  polygon2d p;
+  for (int i = 0; i < n; ++i) p.push_back(pos2d(grid(rng) * 0.5, grid(rng) * 0.5));
+  return p;
+}
+
+TEST(Polygon2dIntersect, FuzzedRingsStayBoundedAndSane) {
+  std::mt19937 rng(20260501u);
+  std::uniform_int_distribution<int> size(0, 12);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_real_distribution<double> offset(-1.0, 1.0);
+  for (int round = 0; round < 400; ++round) {
+    polygon2d a;
+    polygon2d b;
+    const int k = kind(rng);
+    switch (k) {
+      case 0:  // two simple star-shaped rings
+        a = randomStar(rng, 3 + size(rng), 0, 0, 1);
+        b = randomStar(rng, 3 + size(rng), offset(rng), offset(rng), 1);
+        break;
+      case 1:  // arbitrary rings on a coarse grid: self-intersections, duplicates
+        a = randomRing(rng, size(rng));
+        b = randomRing(rng, size(rng));
+        break;
+      case 2:  // a ring against a shifted copy of itself
+        a = randomStar(rng, 3 + size(rng), 0, 0, 1);
+        b = moved(a, offset(rng) * 0.1, 0.0);
+        break;
+      default:  // a ring against itself, reversed
+        a = randomStar(rng, 3 + size(rng), 0, 0, 1);
+        b = polygon2d(a, true);
+        break;
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(a) << "| " << describe(b));
+    List<polygon2d> out;
+    const bool ok = a.intersect(b, out);
+    EXPECT_EQ(ok, !out.empty());
+    double total = 0.0;
+    for (const polygon2d& r : out) {
+      EXPECT_GE(r.size(), 3u);
+      total += r.area();
+    }
+    // For simple rings the regions are disjoint: their areas add up to at
+    // most either input's.
+    if (k != 1) {
+      EXPECT_LE(total, a.area() * (1 + 1e-9) + 1e-9);
+      EXPECT_LE(total, b.area() * (1 + 1e-9) + 1e-9);
+    }
+  }
+}
+
+}  // namespace
