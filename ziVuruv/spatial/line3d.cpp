@@ -3,12 +3,14 @@
 #include "ziVuruv/spatial/line3d.h"
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <utility>
 
 #include "ziVuruv/foundation/kvModelTolerances.h"
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/numeric/kvMatrixNxN.h"
 
 namespace {
 
@@ -28,6 +30,45 @@ bool snapToUnit(double& t) {
 }
 
 }  // namespace
+
+line3d::line3d(const std::vector<pos3d>& points) {
+  const std::size_t n = points.size();
+  if (n < 2) return;
+
+  // Each point's parameter is the chord length up to it; x(t) = a*t + b is
+  // fitted per coordinate through the normal equations.
+  double tt = 0.0, t1 = 0.0, t = 0.0;
+  double xt[2] = {0.0, 0.0}, yt[2] = {0.0, 0.0}, zt[2] = {0.0, 0.0};
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) t += points[i].dist(points[i - 1]);
+    const pos3d& p = points[i];
+    tt += t * t;
+    t1 += t;
+    xt[0] += p.x() * t;
+    xt[1] += p.x();
+    yt[0] += p.y() * t;
+    yt[1] += p.y();
+    zt[0] += p.z() * t;
+    zt[1] += p.z();
+  }
+  kvMatrixNxN m(2);
+  m(0, 0) = tt;
+  m(0, 1) = t1;
+  m(1, 0) = m(0, 1);
+  m(1, 1) = static_cast<double>(n);
+  if (!m.invertMatrix()) {
+    // Only when every chord is zero: the points coincide, and so do the ends.
+    const double count = static_cast<double>(n);
+    end1_ = end2_ = pos3d(xt[1] / count, yt[1] / count, zt[1] / count);
+    return;
+  }
+  double x[2], y[2], z[2];
+  m.multWith(xt, x);
+  m.multWith(yt, y);
+  m.multWith(zt, z);
+  end1_ = pos3d(x[1], y[1], z[1]);
+  end2_ = pos3d(x[0] * t + x[1], y[0] * t + y[1], z[0] * t + z[1]);
+}
 
 line3d::~line3d() = default;
 

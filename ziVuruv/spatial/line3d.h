@@ -51,6 +51,9 @@ class ZIVURUV_API line3d {
   line3d(const pos3d& a, const pos3d& b) : end1_(a), end2_(b) {}
   line3d(const line3d&) = default;
   line3d& operator=(const line3d&) = default;
+  // The least-squares line through the points, from near the first to near
+  // the last.
+  explicit line3d(const std::vector<pos3d>& points);
   virtual ~line3d();
 
   const pos3d& end1() const { return end1_; }

@@ -301,4 +301,38 @@ TEST(Line3d, ComparisonsAreDirected) {
   EXPECT_FALSE(line3d(pos3d(0, 0, 0), pos3d(1, 1, 0)) < a);
 }
 
+TEST(Line3d, LeastSquaresFit) {
+  // Points on a line, unevenly spaced: the line from the first to the last.
+  const std::vector<pos3d> onLine = {pos3d(1, 1, 1), pos3d(2, 3, 0), pos3d(2.5, 4, -0.5),
+                                     pos3d(5, 9, -3)};
+  const line3d fit(onLine);
+  ExpectPoint(fit.end1(), 1, 1, 1, 1e-9);
+  ExpectPoint(fit.end2(), 5, 9, -3, 1e-9);
+
+  const line3d two(std::vector<pos3d>{pos3d(3, 0, 0), pos3d(0, 4, 0)});
+  ExpectPoint(two.end1(), 3, 0, 0, 1e-12);
+  ExpectPoint(two.end2(), 0, 4, 0, 1e-12);
+
+  // Symmetric scatter about the x axis: the fitted line is the axis itself,
+  // running from near the first point to near the last.
+  std::vector<pos3d> noisy;
+  for (int i = 0; i <= 10; ++i) noisy.emplace_back(i, (i % 2 == 0 ? 0.1 : -0.1), 0);
+  const line3d axis(noisy);
+  EXPECT_LT(axis.maxDistance(noisy), 0.11);
+  EXPECT_NEAR(axis.end1().x(), 0.0, 0.05);
+  EXPECT_GT(axis.end2().x(), 9.9);
+}
+
+TEST(Line3d, LeastSquaresFitOfTooFewOrCoincidentPoints) {
+  for (const std::vector<pos3d>& few : {std::vector<pos3d>{}, std::vector<pos3d>{pos3d(1, 2, 3)}}) {
+    const line3d l(few);
+    ExpectPoint(l.end1(), 0, 0, 0);
+    ExpectPoint(l.end2(), 0, 0, 0);
+  }
+  const line3d same(std::vector<pos3d>(4, pos3d(2, -3, 4)));
+  ExpectPoint(same.end1(), 2, -3, 4);
+  ExpectPoint(same.end2(), 2, -3, 4);
+  EXPECT_EQ(same.length(), 0.0);
+}
+
 }  // namespace

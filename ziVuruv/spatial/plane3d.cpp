@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/spatial/pointAverage.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/trans3d.h"
 
 namespace {
 
@@ -329,6 +332,21 @@ void plane3d::ComputeThreePoints(pos3d& p1, pos3d& p2, pos3d& p3) const {
     default:
       break;  // no usable coefficient: the points stay as they are
   }
+}
+
+void plane3d::turn(const trans3d& r) {
+  pos3d p1, p2, p3;
+  ComputeThreePoints(p1, p2, p3);
+  // The three points wind against the normal for some dominant coefficients:
+  // taken in normal order, the plane through their images keeps the sense.
+  if ((vec3d(p1, p2) * vec3d(p1, p3)) % normal() < 0) std::swap(p2, p3);
+  *this = plane3d(r * p1, r * p2, r * p3);
+}
+
+void plane3d::RotateWRTAxis(vec3d axis, double angle) { turn(rotate(axis, angle)); }
+
+void plane3d::RotateWRTPointAxis(pos3d point, vec3d axis, double angle) {
+  turn(rotate(point, axis, angle));
 }
 
 plane3d plane3d::operator-() const {

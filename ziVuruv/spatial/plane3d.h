@@ -42,6 +42,8 @@
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/spatial/line3d.h"
 
+class trans3d;
+
 class ZIVURUV_API plane3d {
  public:
   // The undefined plane.
@@ -99,6 +101,12 @@ class ZIVURUV_API plane3d {
   // Three non-collinear points of the plane.
   void ComputeThreePoints(pos3d& p1, pos3d& p2, pos3d& p3) const;
 
+  // Turns the plane by angle (radians, right-hand rule) about axis through
+  // the origin.
+  void RotateWRTAxis(vec3d axis, double angle);
+  // Turns the plane by angle about axis through point.
+  void RotateWRTPointAxis(pos3d point, vec3d axis, double angle);
+
   // The same plane with the other orientation.
   plane3d operator-() const;
   // All four values equal within the accuracy.
@@ -117,6 +125,8 @@ class ZIVURUV_API plane3d {
   // A solution of (S - lambda*I) v = 0, normalised.
   static vec3d compute_eigenvector(const double s[6], double lambda);
 
+  // Replaces the plane by its image under the rotation r.
+  void turn(const trans3d& r);
   // Takes the unit normal n and the point p of the plane; the plane stays
   // undefined unless n is not zero and every value is finite.
   void setThrough(const vec3d& n, const pos3d& p);

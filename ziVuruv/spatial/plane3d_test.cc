@@ -75,6 +75,9 @@ TEST(Plane3d, FailedConstructionsAreUndefined) {
        plane3d(std::vector<pos3d>{pos3d(2, 3, 4), pos3d(2, 3, 4), pos3d(2, 3, 4), pos3d(2, 3, 4)})},
       {"cloud with NaN", plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
                                                     pos3d(kNaN, 0, 0)})},
+      {"cloud with an infinite point",
+       plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
+                                  pos3d(0, 0, kInf)})},
       {"octahedron corners",
        plane3d(std::vector<pos3d>{pos3d(1, 0, 0), pos3d(-1, 0, 0), pos3d(0, 1, 0), pos3d(0, -1, 0),
                                   pos3d(0, 0, 1), pos3d(0, 0, -1)})},
@@ -335,6 +338,45 @@ TEST(Plane3d, AveragingAnEmptyRangeIsALogicError) {
   } catch (const std::logic_error& e) {
     EXPECT_EQ(std::string(e.what()), "average on empty range is illegal");
   }
+}
+
+TEST(Plane3d, TurningByNothingKeepsThePlane) {
+  // Every dominant coefficient, in both senses, and a raw non-unit normal.
+  const double cases[][4] = {{0, 0, 1, 5},         {0, 0, -1, 5}, {0, 1, 0, -2},
+                             {0, -1, 0, 3},        {1, 0, 0, 2},  {-1, 0, 0, 2},
+                             {0.36, 0.48, 0.8, 1}, {0, 0, 2, 10}, {-0.6, 0, 0.8, 4}};
+  for (const auto& e : cases) {
+    SCOPED_TRACE(testing::Message() << e[0] << " " << e[1] << " " << e[2] << " " << e[3]);
+    const double len = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+    plane3d a(e);
+    a.RotateWRTAxis(vec3d(1, 2, 3), 0.0);
+    ExpectPlane(a, e[0] / len, e[1] / len, e[2] / len, e[3] / len, 1e-12);
+    plane3d b(e);
+    b.RotateWRTPointAxis(pos3d(4, -1, 2), vec3d(0, 0, 1), 0.0);
+    ExpectPlane(b, e[0] / len, e[1] / len, e[2] / len, e[3] / len, 1e-12);
+  }
+}
+
+TEST(Plane3d, TurningCarriesTheNormalAlong) {
+  const double kHalfPi = 2 * std::atan(1.0);
+  plane3d pl(pos3d(0, 0, 5), vec3d(0, 0, 1));
+  pl.RotateWRTAxis(vec3d(1, 0, 0), kHalfPi);  // (0, 0, 1) turns to (0, -1, 0)
+  ExpectPlane(pl, 0, -1, 0, 5);
+  pl.RotateWRTAxis(vec3d(0, 0, 1), kHalfPi);  // and on to (1, 0, 0)
+  ExpectPlane(pl, 1, 0, 0, 5);
+
+  plane3d about(pos3d(0, 0, 5), vec3d(0, 0, 1));
+  about.RotateWRTPointAxis(pos3d(0, 0, 5), vec3d(1, 0, 0), kHalfPi);
+  ExpectPlane(about, 0, -1, 0, 0);
+
+  // A slanted plane turned a quarter about z: the normal turns with it.
+  plane3d slanted(pos3d(1, 2, 3), vec3d(-2, 1, 2));
+  slanted.RotateWRTPointAxis(pos3d(1, 2, 3), vec3d(0, 0, 2), kHalfPi);
+  ExpectPlane(slanted, -1.0 / 3, -2.0 / 3, 2.0 / 3, 1.0 / 3);
+
+  plane3d undefined;
+  undefined.RotateWRTAxis(vec3d(1, 0, 0), 1.0);
+  ExpectUndefined(undefined);
 }
 
 }  // namespace

@@ -203,6 +203,8 @@ TEST(Trans3d, Query) {
       {"length within accuracy", Axes(vec3d(1 + 9e-7, 0, 0), vec3d(0, 1, 0), vec3d(0, 0, 1)), 0},
       {"zero axis", Axes(vec3d(1, 0, 0), vec3d(0, 0, 0), vec3d(0, 0, 1)),
        trans3d::SCALING | trans3d::ROTATION},
+      {"x and z images parallel", Axes(vec3d(1, 0, 0), vec3d(0, 1, 0), vec3d(1, 0, 0)),
+       trans3d::ROTATION | trans3d::SHEAR | trans3d::MIRRORING},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
