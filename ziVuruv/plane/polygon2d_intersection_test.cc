@@ -189,6 +189,20 @@ TEST(Polygon2dIntersect, SpikyStarAgainstSquare) {
   }
 }
 
+// A stretch shared with an edge ten million times longer is a single
+// parameter value on the long edge; it must not be split off again and again.
+TEST(Polygon2dIntersect, ShortEdgeOnVeryLongEdge) {
+  const polygon2d longBox = ring({{0, 0}, {1e7, 0}, {1e7, 1}, {0, 1}});
+  const polygon2d shortTriangle = ring({{1, 0}, {2, 0}, {2, 0.5}});
+  for (bool swap : {false, true}) {
+    SCOPED_TRACE(swap);
+    List<polygon2d> out;
+    ASSERT_TRUE(swap ? longBox.intersect(shortTriangle, out) : shortTriangle.intersect(longBox, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out.front().area(), 0.25, 1e-9);
+  }
+}
+
 TEST(Polygon2dIntersect, CrossingAtVerticesReusesThem) {
   // A diamond whose corners lie on the square's edges.
   const polygon2d diamond = ring({{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}});
@@ -204,7 +218,10 @@ TEST(Polygon2dIntersect, CrossingAtVerticesReusesThem) {
 TEST(Polygon2dIntersect, BadInputFailsQuietly) {
   const polygon2d cases[] = {
       ring({{0.5, 0.5}}),
+      ring({{0.5, 0}}),  // a point on an edge
       ring({{0.5, 0.5}, {0.7, 0.2}}),
+      ring({{0, 0}, {0.5, 0}, {0.5, 0}, {0.5, 0}, {1, 0}, {1, 1}}),     // repeated vertex on an edge
+      ring({{0.2, 0}, {0.2 + 1e-7, 0}, {0.2 + 1e-7, 1e-7}}),           // shorter than the accuracy
       ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),           // duplicates
       ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),       // collinear runs
       ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),                           // bow tie
