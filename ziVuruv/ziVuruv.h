@@ -33,6 +33,14 @@
 #include "ziVuruv/points/vec3d.h"
 
 // Transformations.
+#include "ziVuruv/transform/locsys3d.h"
+#include "ziVuruv/transform/matrix2d.h"
+#include "ziVuruv/transform/mirror3d.h"
+#include "ziVuruv/transform/position3point.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/scale3d.h"
+#include "ziVuruv/transform/trans3d.h"
+#include "ziVuruv/transform/translate3d.h"
 
 // Plane geometry.
 #include "ziVuruv/plane/bbox2d.h"
@@ -41,8 +49,14 @@
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
+#include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
+#include "ziVuruv/numeric/kvMatrixNxN.h"
+#include "ziVuruv/numeric/kvMatrixTNxN.h"
+#include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.
 

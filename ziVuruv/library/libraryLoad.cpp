@@ -10,6 +10,8 @@
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/numeric/kvMatrixNxN.h"
+#include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
@@ -19,6 +21,16 @@
 #include "ziVuruv/points/range2d.h"
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
+#include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/transform/locsys3d.h"
+#include "ziVuruv/transform/mirror3d.h"
+#include "ziVuruv/transform/position3point.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/scale3d.h"
+#include "ziVuruv/transform/trans3d.h"
+#include "ziVuruv/transform/translate3d.h"
 
 namespace ziVuruv_detail {
 
@@ -47,11 +59,23 @@ ZIVURUV_TYPESPEC(line2d, "line2d");
 ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
+ZIVURUV_TYPESPEC(trans3d, "trans3d");
+ZIVURUV_TYPESPEC(translate3d, "translate3d");
+ZIVURUV_TYPESPEC(position3point, "position3point");
+ZIVURUV_TYPESPEC(rotate3d, "rotate3d");
+ZIVURUV_TYPESPEC(scale3d, "scale3d");
+ZIVURUV_TYPESPEC(mirror3d, "mirror3d");
 ZIVURUV_TYPESPEC(dbListNode<pos2d>,
                  "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node");
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
+ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(line3d, "line3d");
+ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
+ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
+ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
+ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -71,9 +95,21 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<bbox2d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
+    &os_ts<trans3d>::the_instance,
+    &os_ts<translate3d>::the_instance,
+    &os_ts<position3point>::the_instance,
+    &os_ts<rotate3d>::the_instance,
+    &os_ts<scale3d>::the_instance,
+    &os_ts<mirror3d>::the_instance,
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
+    &os_ts<pVector<double>>::the_instance,
+    &os_ts<line3d>::the_instance,
+    &os_ts<triangle3d>::the_instance,
+    &os_ts<plane3d>::the_instance,
     &os_ts<polygon2d>::the_instance,
+    &os_ts<locsys3d>::the_instance,
+    &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 

@@ -14,6 +14,8 @@
 
 #include "ziVuruv/foundation/export.h"
 
+class trans3d;
+
 class ZIVURUV_API range2d {
  public:
   range2d()
@@ -26,6 +28,11 @@ class ZIVURUV_API range2d {
 
   double length() const { return upper_ - lower_; }
   double center() const { return (upper_ + lower_) * 0.5; }
+
+  // Both bounds multiplied by the length of t's x-axis image
+  // (`trans3d::scale_double`); the bounds are not re-sorted. An infinite
+  // bound and a zero x axis give NaN.
+  range2d& transform(const trans3d& t);
 
  private:
   double lower_;

@@ -13,7 +13,8 @@
 // vectors as given (not normalised). `isParallel` compares the angle with the
 // angular tolerance of the installed tolerance set (else the accuracy),
 // inclusively, and counts anti-parallel vectors as parallel. A zero vector
-// makes an angle of pi/2 with anything.
+// makes an angle of pi/2 with anything. `angle2PI` from a zero vector has no
+// plane to turn in: it gives 3pi/2.
 
 #ifndef ZIVURUV_POINTS_VEC3D_H_
 #define ZIVURUV_POINTS_VEC3D_H_
@@ -134,6 +135,16 @@ class ZIVURUV_API vec3d {
     return *this;
   }
   vec3d& scale(double f) { return *this *= f; }
+
+  // Applies t as a direction: M * (x, y, z, 0); the translation has no
+  // effect. Defined in ziVuruv/transform/trans3d.h.
+  inline vec3d& transform(const trans3d& t);
+
+  // The angle in [0, 2pi) from this vector to b, counter-clockwise as seen
+  // from the side ref points to. When b is (nearly) parallel to this vector,
+  // or ref is negligible, against this vector's length (a thousandth), it is
+  // the unsigned angle(b) instead.
+  double angle2PI(const vec3d& b, const vec3d& ref) const;
 
   // Tolerant lexicographic order on x, then y, then z.
   bool operator<(const vec3d& b) const {

@@ -1,0 +1,27 @@
+// Copyright 2026 The ziVuruv Authors.
+//
+// gaussJordan.h (internal)
+// -----------------------------------------------------------------------------
+//
+// The one Gauss-Jordan elimination of the library, shared by
+// `kvMatrixNxN::invertMatrix` (storage on the heap) and `trans3d::invert`
+// (storage on the stack), so that both give the same doubles for the same
+// matrix. It works on caller buffers and allocates nothing.
+
+#ifndef ZIVURUV_NUMERIC_GAUSSJORDAN_H_
+#define ZIVURUV_NUMERIC_GAUSSJORDAN_H_
+
+#include <cstddef>
+
+namespace ziVuruv_detail {
+
+// Inverts the n x n matrix held row by row in `a` (n * n doubles, destroyed)
+// and writes the inverse row by row into `inverse` (n * n doubles). Partial
+// pivoting by row exchange: in column k the first row at or below k of
+// largest non-zero magnitude is the pivot row. Returns false as soon as a
+// pivot is exactly 0.0; `inverse` then holds intermediate values.
+bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
+
+}  // namespace ziVuruv_detail
+
+#endif  // ZIVURUV_NUMERIC_GAUSSJORDAN_H_

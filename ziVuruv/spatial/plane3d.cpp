@@ -1,0 +1,369 @@
+// Copyright 2026 The ziVuruv Authors.
+
+#include "ziVuruv/spatial/plane3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/spatial/pointAverage.h"
+#include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/trans3d.h"
+
+namespace {
+
+// |p(lambda)| below this counts as a root of the characteristic polynomial.
+const double kRootTolerance = 1e-10;
+// The bisection for the smallest eigenvalue halves its interval at most this
+// often.
+const int kMaxBisections = 100;
+// A 2x2 minor of S - lambda*I must exceed this to be solved with.
+const double kMinorTolerance = 1.0000000000000006e-06;
+
+// v divided by its length; the zero vector stays zero. Unlike vec3d::normalise
+// this also scales vectors shorter than the accuracy.
+vec3d unitVector(const vec3d& v) {
+  const double len = v.length();
+  if (!(len > 0.0)) return v;
+  return vec3d(v.x() / len, v.y() / len, v.z() / len);
+}
+
+double dotPoint(const vec3d& n, const pos3d& p) {
+  return n.x() * p.x() + n.y() * p.y() + n.z() * p.z();
+}
+
+bool allFinite(const double* v, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(v[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+plane3d::~plane3d() = default;
+
+void plane3d::setThrough(const vec3d& n, const pos3d& p) {
+  const double e[4] = {n.x(), n.y(), n.z(), dotPoint(n, p)};
+  if (!allFinite(e, 4) || n.isZero()) return;
+  std::copy(e, e + 4, e_);
+}
+
+plane3d::plane3d(const pos3d& p1, const pos3d& p2, const pos3d& p3) : plane3d() {
+  vec3d e1(p1, p2);
+  vec3d e2(p2, p3);
+  vec3d e3(p3, p1);
+  const double eps = ziVuruvBase::accuracy();
+  if (e1.length() < eps || e2.length() < eps || e3.length() < eps) return;
+  e1.normalise();
+  e2.normalise();
+  e3.normalise();
+  const vec3d c1 = e1 * e2;
+  const vec3d c2 = e2 * e3;
+  const vec3d c3 = e3 * e1;
+  // The lengths are the sines of the corner angles.
+  if (10 * std::min({c1.length(), c2.length(), c3.length()}) < eps) return;
+  // Divided by its own length: a normal between 0.1 and 1 accuracy long is
+  // still scaled to unit length.
+  setThrough(unitVector(c1), p1);
+}
+
+plane3d::plane3d(const pos3d& p, const vec3d& n) : plane3d() {
+  if (n.length() < ziVuruvBase::accuracy()) return;
+  setThrough(unitVector(n), p);
+}
+
+plane3d::plane3d(const std::vector<pos3d>& points) : plane3d() {
+  if (points.size() < 3) return;
+  const pos3d c = ziVuruv_detail::averagePoint(points);
+  double s[6];
+  construct_matrix(points, c, s);
+  double poly[3];
+  construct_characteristic_polynomial(s, poly);
+  const double lambda = compute_min_eigenvalue(poly);
+  // Coincident points leave S zero and the eigenvector zero: undefined.
+  setThrough(compute_eigenvector(s, lambda), c);
+}
+
+void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double s[6]) {
+  double sxx = 0.0, sxy = 0.0, sxz = 0.0, syy = 0.0, syz = 0.0, szz = 0.0;
+  for (const pos3d& p : points) {
+    const double dx = p.x() - c.x();
+    const double dy = p.y() - c.y();
+    const double dz = p.z() - c.z();
+    sxx += dx * dx;
+    sxy += dx * dy;
+    sxz += dx * dz;
+    syy += dy * dy;
+    syz += dy * dz;
+    szz += dz * dz;
+  }
+  s[0] = sxx;
+  s[1] = sxy;
+  s[2] = sxz;
+  s[3] = syy;
+  s[4] = syz;
+  s[5] = szz;
+}
+
+void plane3d::construct_characteristic_polynomial(const double s[6], double c[3]) {
+  const double sxx = s[0], sxy = s[1], sxz = s[2], syy = s[3], syz = s[4], szz = s[5];
+  c[0] =
+      2 * sxy * syz * sxz + sxx * syy * szz - sxz * sxz * syy - syz * syz * sxx - sxy * sxy * szz;
+  c[1] = (sxx * szz - sxz * sxz) + (sxx * syy - sxy * sxy) + (syy * szz - syz * syz);
+  c[2] = sxx + syy + szz;
+}
+
+double plane3d::compute_min_eigenvalue(const double c[3]) {
+  const auto p = [c](double l) { return c[0] - c[1] * l + c[2] * l * l - l * l * l; };
+  // The discriminant of p' is half the sum of the squared eigenvalue
+  // differences; rounding can push it just below zero for equal eigenvalues.
+  const double disc = std::max(c[2] * c[2] - 3 * c[1], 0.0);
+  const double h = (c[2] - std::sqrt(disc)) / 3;
+  const double p0 = p(0.0);
+  if (std::fabs(p0) < kRootTolerance) return 0.0;
+  const double ph = p(h);
+  if (std::fabs(ph) < kRootTolerance) return h;
+
+  // p(0) >= 0 >= p(h): the smallest root lies in between.
+  double lo = 0.0, hi = h, plo = p0, phi = ph;
+  double m = lo;
+  for (int i = 0; i < kMaxBisections; ++i) {
+    m = (lo + hi) / 2;
+    const double pm = p(m);
+    if (pm * plo < 0) {
+      hi = m;
+      phi = pm;
+    } else if (pm * phi < 0) {
+      lo = m;
+      plo = pm;
+    } else {
+      break;  // neither half brackets a sign change: m would not move again
+    }
+    if (std::fabs(pm) < kRootTolerance) break;
+  }
+  return m;
+}
+
+vec3d plane3d::compute_eigenvector(const double s[6], double lambda) {
+  const double sxx = s[0], sxy = s[1], sxz = s[2], syy = s[3], syz = s[4], szz = s[5];
+  vec3d v;
+  double d = (sxx - lambda) * (syy - lambda) - sxy * sxy;
+  if (d > kMinorTolerance) {
+    v = vec3d((syz * sxy - sxz * (syy - lambda)) / d, (sxz * sxy - syz * (sxx - lambda)) / d, 1.0);
+  } else if ((d = (szz - lambda) * (sxx - lambda) - sxz * sxz) > kMinorTolerance) {
+    v = vec3d((syz * sxz - sxy * (szz - lambda)) / d, 1.0, (sxy * sxz - syz * (sxx - lambda)) / d);
+  } else if ((d = (szz - lambda) * (syy - lambda) - syz * syz) > kMinorTolerance) {
+    v = vec3d(1.0, (sxz * syz - sxy * (szz - lambda)) / d, (sxy * syz - sxz * (syy - lambda)) / d);
+  } else {
+    v = vec3d(syz, syz, syz);
+  }
+  return unitVector(v);
+}
+
+bool plane3d::defined() const { return std::fabs(e_[0]) + std::fabs(e_[1]) + std::fabs(e_[2]) > 0; }
+
+double plane3d::dist(const pos3d& p) const {
+  return std::fabs(e_[3] - (e_[0] * p.x() + e_[1] * p.y() + e_[2] * p.z()));
+}
+
+int plane3d::side(const pos3d& p) const {
+  const double s = e_[0] * p.x() + e_[1] * p.y() + e_[2] * p.z() - e_[3];
+  if (s == 0) return 0;
+  return s > 0 ? 1 : -1;
+}
+
+pos3d plane3d::project(const pos3d& p) const {
+  const double f = e_[3] - (e_[0] * p.x() + e_[1] * p.y() + e_[2] * p.z());
+  return p + f * normal();
+}
+
+bool plane3d::project(std::vector<pos3d>& points) const {
+  bool moved = false;
+  for (pos3d& p : points) {
+    const pos3d foot = project(p);
+    if (!foot.isEqual(p)) moved = true;
+    p = foot;
+  }
+  return moved;
+}
+
+pos3d plane3d::mirror(const pos3d& p) const {
+  if (!defined()) return p;
+  return project(p) * 2.0 - p;
+}
+
+double plane3d::distance(std::vector<pos3d> points) const {
+  // The mean over no points is taken as 0, like the largest distance.
+  if (points.empty()) return 0.0;
+  double sum = 0.0;
+  for (const pos3d& p : points) sum += dist(p);
+  return sum / static_cast<double>(points.size());
+}
+
+double plane3d::maxDistance(std::vector<pos3d> points) const {
+  double largest = 0.0;
+  for (const pos3d& p : points) {
+    const double d = dist(p);
+    if (d > largest) largest = d;
+  }
+  return largest;
+}
+
+bool plane3d::intersect(const line3d& l, double& t) const {
+  if (!defined()) return false;
+  const vec3d n = normal();
+  const double q = n % vec3d(l.end2(), l.end1());
+  // Written so that a NaN denominator counts as parallel too.
+  if (!(std::fabs(q) >= ziVuruvBase::accuracy())) return false;
+  const double param = (dotPoint(n, l.end1()) - e_[3]) / q;
+  if (!std::isfinite(param)) return false;
+  t = param;
+  return true;
+}
+
+bool plane3d::intersect(const plane3d& other, line3d& line) const {
+  const vec3d u = normal() * other.normal();
+  if (u.isZero()) return false;
+  const double eps = ziVuruvBase::accuracy();
+  const double* n = e_;
+  const double* m = other.e_;
+  int i = -1;
+  for (int k = 0; k < 3 && i < 0; ++k) {
+    if (std::fabs(n[k]) >= eps) i = k;
+  }
+  if (i < 0) return false;
+  int j = -1;
+  for (int k = 0; k < 3 && j < 0; ++k) {
+    if (k != i && std::fabs(m[k] * n[i] - m[i] * n[k]) >= eps) j = k;
+  }
+  if (j < 0) return false;
+  const int k = 3 - i - j;
+  const double d1 = e_[3];
+  const double d2 = other.e_[3];
+  double p[3];
+  p[k] = 0.0;
+  p[j] = (n[i] * d2 - d1 * m[i]) / (n[i] * m[j] - n[j] * m[i]);
+  p[i] = (d1 - p[j] * n[j]) / n[i];
+  const vec3d dir = unitVector(u);
+  const double all[6] = {p[0], p[1], p[2], dir.x(), dir.y(), dir.z()};
+  if (!allFinite(all, 6)) return false;
+  const pos3d start(p[0], p[1], p[2]);
+  line = line3d(start, start + dir);
+  return true;
+}
+
+bool plane3d::intersect2(const plane3d& other, line3d& line) const {
+  const vec3d u = normal() * other.normal();
+  const double x2 = u.x() * u.x();
+  const double y2 = u.y() * u.y();
+  const double z2 = u.z() * u.z();
+  const double eps = ziVuruvBase::accuracy();
+  const double a1 = e_[0], b1 = e_[1], c1 = e_[2], d1 = e_[3];
+  const double a2 = other.e_[0], b2 = other.e_[1], c2 = other.e_[2], d2 = other.e_[3];
+  double p[3];
+  // Squares are compared with the accuracy itself; ties go to the later axis.
+  if (z2 > y2 && z2 > x2 && z2 > eps) {
+    const double det = b2 * a1 - a2 * b1;
+    p[0] = (b2 * d1 - d2 * b1) / det;
+    p[1] = (d2 * a1 - a2 * d1) / det;
+    p[2] = 0.0;
+  } else if (y2 > x2 && y2 > eps) {
+    const double det = c2 * a1 - a2 * c1;
+    p[0] = (c2 * d1 - d2 * c1) / det;
+    p[1] = 0.0;
+    p[2] = (d2 * a1 - a2 * d1) / det;
+  } else if (x2 > eps) {
+    const double det = c2 * b1 - b2 * c1;
+    p[0] = 0.0;
+    p[1] = (c2 * d1 - d2 * c1) / det;
+    p[2] = (d2 * b1 - b2 * d1) / det;
+  } else {
+    return false;
+  }
+  if (!allFinite(p, 3)) return false;
+  const pos3d start(p[0], p[1], p[2]);
+  line = line3d(start, start + u);
+  return true;
+}
+
+namespace {
+
+// The coefficient whose square dominates (0, 1, 2 for A, B, C), or -1 when no
+// square exceeds the accuracy; ties go to the later choice.
+int dominantCoefficient(const double* e) {
+  const double a2 = e[0] * e[0];
+  const double b2 = e[1] * e[1];
+  const double c2 = e[2] * e[2];
+  const double eps = ziVuruvBase::accuracy();
+  if (c2 > b2 && c2 > a2 && c2 > eps) return 2;
+  if (b2 > a2 && b2 > eps) return 1;
+  if (a2 > eps) return 0;
+  return -1;
+}
+
+}  // namespace
+
+void plane3d::ComputeOnePoint(pos3d& p) const {
+  pos3d p2;
+  pos3d p3;
+  ComputeThreePoints(p, p2, p3);
+}
+
+void plane3d::ComputeThreePoints(pos3d& p1, pos3d& p2, pos3d& p3) const {
+  const double a = e_[0], b = e_[1], c = e_[2], d = e_[3];
+  switch (dominantCoefficient(e_)) {
+    case 2:
+      p1 = pos3d(0, 0, d / c);
+      p2 = pos3d(0, c, p1.z() - b);
+      p3 = pos3d(c, 0, p1.z() - a);
+      break;
+    case 1:
+      p1 = pos3d(0, d / b, 0);
+      p2 = pos3d(0, p1.y() - c, b);
+      p3 = pos3d(b, p1.y() - a, 0);
+      break;
+    case 0:
+      p1 = pos3d(d / a, 0, 0);
+      p2 = pos3d(p1.x() - c, 0, a);
+      p3 = pos3d(p1.x() - b, a, 0);
+      break;
+    default:
+      break;  // no usable coefficient: the points stay as they are
+  }
+}
+
+void plane3d::turn(const trans3d& r) {
+  pos3d p1, p2, p3;
+  ComputeThreePoints(p1, p2, p3);
+  // The three points wind against the normal for some dominant coefficients:
+  // taken in normal order, the plane through their images keeps the sense.
+  if ((vec3d(p1, p2) * vec3d(p1, p3)) % normal() < 0) std::swap(p2, p3);
+  *this = plane3d(r * p1, r * p2, r * p3);
+}
+
+void plane3d::RotateWRTAxis(vec3d axis, double angle) { turn(rotate(axis, angle)); }
+
+void plane3d::RotateWRTPointAxis(pos3d point, vec3d axis, double angle) {
+  turn(rotate(point, axis, angle));
+}
+
+plane3d plane3d::operator-() const {
+  const double e[4] = {-e_[0], -e_[1], -e_[2], -e_[3]};
+  return plane3d(e);
+}
+
+bool plane3d::operator==(const plane3d& o) const {
+  for (int k = 0; k < 4; ++k) {
+    if (!isEqual(e_[k], o.e_[k])) return false;
+  }
+  return true;
+}
+
+bool plane3d::operator<(const plane3d& o) const {
+  for (int k = 0; k < 4; ++k) {
+    if (!isEqual(e_[k], o.e_[k])) return e_[k] < o.e_[k];
+  }
+  return false;
+}
