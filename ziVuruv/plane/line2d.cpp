@@ -105,6 +105,8 @@ bool line2d::intersect(const line2d& o, pos2d& p, double& t1, double& t2) const 
 
 bool line2d::overlap(const line2d& o, std::pair<double, double>& r1,
                      std::pair<double, double>& r2) const {
+  // A line whose ends coincide is a point: it has no stretch to share.
+  if (end1() == end2()) return false;
   const double acc = ziVuruvBase::accuracy();
   // The highs start at the smallest positive double, not below zero.
   kvTolerant lo1(DBL_MAX, acc);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "ziVuruv/foundation/kvTolerant.h"
@@ -13,6 +14,17 @@
 namespace {
 
 enum FrameState { kEnter, kAfterPlain, kAfterStay, kAfterSwitch };
+enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
+
+// Whether the signed (shoelace) area of the ring is positive.
+bool runsCounterClockwise(const polygon2d& p) {
+  double s = 0.0;
+  for (auto it = p.begin(); it != p.end(); ++it) {
+    const auto nx = std::next(it) == p.end() ? p.begin() : std::next(it);
+    s += it->x() * nx->y() - nx->x() * it->y();
+  }
+  return s > 0;
+}
 
 }  // namespace
 
@@ -63,9 +75,10 @@ polygon2d_intersection::polygon2d_intersection(const polygon2d& p, const polygon
   m_a.rec.reserve(p.size() * 2 + 8);
   m_b.rec.reserve(q.size() * 2 + 8);
   for (const pos2d& v : p) m_a.push_back(v);
-  // Both rings run the same way: the second is reversed when the corner sums
-  // differ in sign class.
-  const bool sameWay = (p.normal() < 0) == (q.normal() < 0);
+  // Both rings run the same way: the second is reversed when the two turn
+  // differently. The turning sense is that of the signed area; the corner sum
+  // can have either sign for a ring with long edges at its reflex corners.
+  const bool sameWay = runsCounterClockwise(p) == runsCounterClockwise(q);
   for (const pos2d& v : q) {
     if (sameWay) {
       m_b.push_back(v);
@@ -93,7 +106,20 @@ void polygon2d_intersection::limit_regions() {
 int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const line2d& edge, double t) {
   if (t == 0.0) return r;
   if (t == 1.0) return succ;
-  return ring.insertBefore(succ, edge.interpolate(t));
+  // A point that equals an end of the edge is that end: a record beside it
+  // would leave an edge shorter than the accuracy, which would be split again
+  // at every visit.
+  const pos2d p = edge.interpolate(t);
+  if (p == ring[r].point) return r;
+  if (p == ring[succ].point) return succ;
+  if (ring.count >= ring.limit) {
+    // More crossings than two polygons of these sizes can have: the
+    // arithmetic has run away. Nothing more is inserted and no region is
+    // reported.
+    m_runaway = true;
+    return r;
+  }
+  return ring.insertBefore(succ, p);
 }
 
 void polygon2d_intersection::link(int a, int b) {
@@ -154,13 +180,17 @@ void polygon2d_intersection::pair(int a, int b) {
 }
 
 void polygon2d_intersection::find_intersection_points() {
+  // Two edges share at most a stretch, whose two ends each ring receives.
+  const long long crossings = 2LL * m_a.count * m_b.count + 16;
+  m_a.limit = m_a.count + crossings;
+  m_b.limit = m_b.count + crossings;
   // Both walks run one step past the ring's current size, so records
   // inserted meanwhile are visited and the first record is paired again.
   int a = m_a.head;
-  for (int i = 0; i < m_a.count + 1; ++i) {
+  for (int i = 0; i < m_a.count + 1 && !m_runaway; ++i) {
     if (m_a[a].active) {
       int b = m_b.head;
-      for (int j = 0; j < m_b.count + 1; ++j) {
+      for (int j = 0; j < m_b.count + 1 && !m_runaway; ++j) {
         pair(a, b);
         b = m_b.next(b);
       }
@@ -207,6 +237,26 @@ bool polygon2d_intersection::inside(const Ring& ring, const pos2d& p) const {
   return crossings % 2 != 0;
 }
 
+// The rings do not change during the tracing, so each inside test is made once.
+bool polygon2d_intersection::pointInside(int ring, int r) {
+  signed char& known = m_pointInside[ring][static_cast<std::size_t>(r)];
+  if (known == kUnknown) {
+    const Ring& c = ring == 0 ? m_a : m_b;
+    known = inside(ring == 0 ? m_b : m_a, c[r].point) ? kYes : kNo;
+  }
+  return known == kYes;
+}
+
+bool polygon2d_intersection::edgeInside(int ring, int r) {
+  signed char& known = m_edgeInside[ring][static_cast<std::size_t>(r)];
+  if (known == kUnknown) {
+    const Ring& c = ring == 0 ? m_a : m_b;
+    const line2d edge(c[r].point, c[c.next(r)].point);
+    known = inside(ring == 0 ? m_b : m_a, edge.interpolate(0.5)) ? kYes : kNo;
+  }
+  return known == kYes;
+}
+
 bool polygon2d_intersection::walk(int start, int startRing) {
   // Depth first with backtracking, on an explicit stack. A record that failed
   // at some depth fails again at any greater depth of the same walk (less room
@@ -236,8 +286,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
     Ring& c = *rings[f.ring];
     Ring& o = *rings[1 - f.ring];
     const int j = c[f.rec].link;
-    const line2d edge(o[j].point, o[o.next(j)].point);
-    if (inside(c, edge.interpolate(0.5))) {
+    if (edgeInside(1 - f.ring, j)) {
       m_stack.back().state = kAfterSwitch;
       push(o.next(j), 1 - f.ring);
     } else {
@@ -263,7 +312,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
         m_path.push_back(pt);
         Record& rec = c[f.rec];
         if (rec.link < 0) {
-          if (!inside(o, pt)) {
+          if (!pointInside(f.ring, f.rec)) {
             fail(f);
             break;
           }
@@ -275,8 +324,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
         rec.active = false;
         o[rec.link].active = false;
         // Stay on this ring while its next edge runs inside the other polygon.
-        const line2d edge(pt, c[rec.next].point);
-        if (inside(o, edge.interpolate(0.5))) {
+        if (edgeInside(f.ring, f.rec)) {
           m_stack.back().state = kAfterStay;
           push(rec.next, f.ring);
         } else {
@@ -311,21 +359,23 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
 }
 
 bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
+  if (m_runaway) return false;
   for (int k = 0; k < 2; ++k) {
     const std::size_t n = (k == 0 ? m_a : m_b).rec.size();
     m_failStamp[k].assign(n, 0);
     m_failDepth[k].assign(n, 0);
+    m_pointInside[k].assign(n, kUnknown);
+    m_edgeInside[k].assign(n, kUnknown);
   }
   m_path.reserve(static_cast<std::size_t>(m_a.count + m_b.count) + 1);
   bool found = false;
   Ring* rings[2] = {&m_a, &m_b};
   for (int k = 0; k < 2; ++k) {
     Ring& ring = *rings[k];
-    const Ring& other = *rings[1 - k];
     int r = ring.head;
     for (int i = 0; i < ring.count; ++i) {
       if (ring[r].active) {
-        if (inside(other, ring[r].point)) {
+        if (pointInside(k, r)) {
           if (trace(r, k, out)) found = true;
         } else {
           ring[r].active = false;

@@ -8,7 +8,7 @@
 //
 // Representation: each polygon becomes a ring of vertex records (ring A from
 // the first polygon, ring B from the second), both running the same way: ring
-// B is reversed when the corner sums of the two polygons differ in sign class.
+// B is reversed when the signed areas of the two polygons differ in sign.
 // A record holds its point, an active flag and an optional link to the
 // matching record of the other ring (a crossing or a shared vertex). Records
 // live in a vector and are chained both ways by index, so inserting a crossing
@@ -28,11 +28,16 @@
 //      inside the other polygon, switching rings at links. A walk that cannot
 //      close within as many steps as both rings have records fails.
 //
+// No edge is ever split into a piece shorter than the accuracy: a crossing at
+// a point equal to an edge's end reuses that end's record.
+//
 // Degenerate outcomes: an empty polygon or disjoint boxes give no region; a
 // closed walk of fewer than three vertices, or narrower than the accuracy
 // (mean width 2 * area / perimeter), is dropped, so polygons that share only
 // an edge or a corner have no common area. Inside tests use the accuracy band
 // of the common box and of `line2d::pointOnLine`, and the even-odd rule.
+// Should stage 2 ever make more records than two polygons of these sizes can
+// cross in (runaway rounding), it stops and no region is reported.
 
 #ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 #define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
@@ -73,6 +78,7 @@ class polygon2d_intersection {
     std::vector<Record> rec;
     int head = -1;
     int count = 0;
+    long long limit = 0;  // the most records stage 2 may make
 
     void push_back(const pos2d& p);
     void push_front(const pos2d& p);
@@ -83,19 +89,26 @@ class polygon2d_intersection {
     const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
   };
 
-  // The record at parameter t on the edge r -> succ: r itself for t == 0, succ
-  // for t == 1, else a new record at edge.interpolate(t) inserted before succ.
-  static int recordAt(Ring& ring, int r, int succ, const line2d& edge, double t);
+  // The record at parameter t on the edge r -> succ: r itself for t == 0 or
+  // when the point at t equals r's (global accuracy), succ likewise for t == 1
+  // or its point, else a new record at edge.interpolate(t) inserted before
+  // succ.
+  int recordAt(Ring& ring, int r, int succ, const line2d& edge, double t);
   void link(int a, int b);
   void pair(int a, int b);
   // Whether p lies inside ring r or on its boundary.
   bool inside(const Ring& r, const pos2d& p) const;
+  // Whether record r of ring `ring` lies inside the other ring.
+  bool pointInside(int ring, int r);
+  // Whether the midpoint of the edge from record r lies inside the other ring.
+  bool edgeInside(int ring, int r);
   bool trace(int start, int ring, List<polygon2d>& out);
   bool walk(int start, int ring);
 
   Ring m_a;
   Ring m_b;
   bbox2d m_box;
+  bool m_runaway = false;
 
   // Working storage of the region walk.
   struct Frame {
@@ -106,6 +119,8 @@ class polygon2d_intersection {
   };
   std::vector<pos2d> m_path;
   std::vector<Frame> m_stack;
+  std::vector<signed char> m_pointInside[2];
+  std::vector<signed char> m_edgeInside[2];
   std::vector<int> m_failStamp[2];
   std::vector<int> m_failDepth[2];
   int m_stamp = 0;

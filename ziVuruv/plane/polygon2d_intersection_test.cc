@@ -27,6 +27,41 @@ polygon2d moved(const polygon2d& p, double dx, double dy) {
   return q;
 }
 
+// The area of p clipped by the convex counter-clockwise ring c, edge by edge
+// against each side's half-plane: an independent reference for the total
+// common area.
+double clippedArea(const polygon2d& p, const polygon2d& c) {
+  std::vector<pos2d> cur(p.begin(), p.end());
+  const std::vector<pos2d> clip(c.begin(), c.end());
+  for (std::size_t i = 0; i < clip.size() && !cur.empty(); ++i) {
+    const pos2d a = clip[i];
+    const pos2d b = clip[(i + 1) % clip.size()];
+    auto side = [&](const pos2d& q) { return (b - a).cross(q - a); };
+    std::vector<pos2d> next;
+    for (std::size_t j = 0; j < cur.size(); ++j) {
+      const pos2d& s = cur[j];
+      const pos2d& e = cur[(j + 1) % cur.size()];
+      const double ss = side(s);
+      const double se = side(e);
+      if (ss >= 0) next.push_back(s);
+      if ((ss >= 0) != (se >= 0)) {
+        const double t = ss / (ss - se);
+        next.push_back(pos2d(s.x() + (e.x() - s.x()) * t, s.y() + (e.y() - s.y()) * t));
+      }
+    }
+    cur.swap(next);
+  }
+  polygon2d r;
+  for (const pos2d& q : cur) r.push_back(q);
+  return r.area();
+}
+
+double totalArea(const List<polygon2d>& out) {
+  double a = 0.0;
+  for (const polygon2d& r : out) a += r.area();
+  return a;
+}
+
 std::string describe(const polygon2d& p) {
   std::string s;
   for (const pos2d& v : p) s += "(" + std::to_string(v.x()) + ", " + std::to_string(v.y()) + ") ";
@@ -130,6 +165,44 @@ TEST(Polygon2dIntersect, SharedEdgeWithOverlapKeepsOnlyTheArea) {
   EXPECT_DOUBLE_EQ(out.front().area(), 0.25);
 }
 
+// A counter-clockwise star with long edges at its reflex corners has a
+// positive corner sum; it must still be taken as counter-clockwise.
+TEST(Polygon2dIntersect, SpikyStarAgainstSquare) {
+  const double pi = 4.0 * std::atan(1.0);
+  polygon2d star;
+  for (int i = 0; i < 8; ++i) {
+    const double a = pi * i / 4 + 0.1;
+    const double r = i % 2 == 0 ? 1.0 : 0.3;
+    star.push_back(pos2d(r * std::cos(a), r * std::sin(a)));
+  }
+  ASSERT_GT(star.normal(), 0.0);
+  ASSERT_EQ(star.orientation(), 1);
+  const polygon2d square = ring({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});
+  const double want = clippedArea(star, square);
+  for (int order = 0; order < 4; ++order) {
+    SCOPED_TRACE(order);
+    const polygon2d s(star, (order & 2) != 0);
+    List<polygon2d> out;
+    ASSERT_TRUE((order & 1) ? square.intersect(s, out) : s.intersect(square, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out.front().area(), want, 1e-12);
+  }
+}
+
+// A stretch shared with an edge ten million times longer is a single
+// parameter value on the long edge; it must not be split off again and again.
+TEST(Polygon2dIntersect, ShortEdgeOnVeryLongEdge) {
+  const polygon2d longBox = ring({{0, 0}, {1e7, 0}, {1e7, 1}, {0, 1}});
+  const polygon2d shortTriangle = ring({{1, 0}, {2, 0}, {2, 0.5}});
+  for (bool swap : {false, true}) {
+    SCOPED_TRACE(swap);
+    List<polygon2d> out;
+    ASSERT_TRUE(swap ? longBox.intersect(shortTriangle, out) : shortTriangle.intersect(longBox, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out.front().area(), 0.25, 1e-9);
+  }
+}
+
 TEST(Polygon2dIntersect, CrossingAtVerticesReusesThem) {
   // A diamond whose corners lie on the square's edges.
   const polygon2d diamond = ring({{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}});
@@ -145,7 +218,10 @@ TEST(Polygon2dIntersect, CrossingAtVerticesReusesThem) {
 TEST(Polygon2dIntersect, BadInputFailsQuietly) {
   const polygon2d cases[] = {
       ring({{0.5, 0.5}}),
+      ring({{0.5, 0}}),  // a point on an edge
       ring({{0.5, 0.5}, {0.7, 0.2}}),
+      ring({{0, 0}, {0.5, 0}, {0.5, 0}, {0.5, 0}, {1, 0}, {1, 1}}),     // repeated vertex on an edge
+      ring({{0.2, 0}, {0.2 + 1e-7, 0}, {0.2 + 1e-7, 1e-7}}),           // shorter than the accuracy
       ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),           // duplicates
       ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),       // collinear runs
       ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),                           // bow tie
@@ -183,6 +259,17 @@ polygon2d randomStar(std::mt19937& rng, int n, double cx, double cy, double r) {
   return p;
 }
 
+// A regular counter-clockwise n-gon.
+polygon2d regular(int n, double cx, double cy, double r, double phase) {
+  const double pi = 4.0 * std::atan(1.0);
+  polygon2d p;
+  for (int i = 0; i < n; ++i) {
+    const double a = phase + 2 * pi * i / n;
+    p.push_back(pos2d(cx + r * std::cos(a), cy + r * std::sin(a)));
+  }
+  return p;
+}
+
 polygon2d randomRing(std::mt19937& rng, int n) {
   std::uniform_int_distribution<int> grid(0, 4);  // coarse: many coincidences
   polygon2d p;
@@ -193,7 +280,7 @@ polygon2d randomRing(std::mt19937& rng, int n) {
 TEST(Polygon2dIntersect, FuzzedRingsStayBoundedAndSane) {
   std::mt19937 rng(20260501u);
   std::uniform_int_distribution<int> size(0, 12);
-  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> kind(0, 4);
   std::uniform_real_distribution<double> offset(-1.0, 1.0);
   for (int round = 0; round < 400; ++round) {
     polygon2d a;
@@ -212,25 +299,32 @@ TEST(Polygon2dIntersect, FuzzedRingsStayBoundedAndSane) {
         a = randomStar(rng, 3 + size(rng), 0, 0, 1);
         b = moved(a, offset(rng) * 0.1, 0.0);
         break;
-      default:  // a ring against itself, reversed
+      case 3:  // a ring against itself, reversed
         a = randomStar(rng, 3 + size(rng), 0, 0, 1);
         b = polygon2d(a, true);
+        break;
+      default:  // a star against a convex ring: the area is known
+        a = randomStar(rng, 3 + size(rng), 0, 0, 1);
+        b = regular(3 + size(rng), offset(rng), offset(rng), 0.4 + 0.3 * (offset(rng) + 1), offset(rng));
         break;
     }
     SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(a) << "| " << describe(b));
     List<polygon2d> out;
     const bool ok = a.intersect(b, out);
     EXPECT_EQ(ok, !out.empty());
-    double total = 0.0;
-    for (const polygon2d& r : out) {
-      EXPECT_GE(r.size(), 3u);
-      total += r.area();
-    }
+    for (const polygon2d& r : out) EXPECT_GE(r.size(), 3u);
+    const double total = totalArea(out);
     // For simple rings the regions are disjoint: their areas add up to at
     // most either input's.
     if (k != 1) {
       EXPECT_LE(total, a.area() * (1 + 1e-9) + 1e-9);
       EXPECT_LE(total, b.area() * (1 + 1e-9) + 1e-9);
+    }
+    if (k == 3) {
+      EXPECT_NEAR(total, a.area(), 1e-9);
+    }
+    if (k == 4) {
+      EXPECT_NEAR(total, clippedArea(a, b), 1e-9);
     }
   }
 }
