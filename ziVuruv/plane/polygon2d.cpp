@@ -11,6 +11,8 @@
 #include "ziVuruv/library/kvPi.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
+#include "ziVuruv/points/pos3d.h"
+#include "ziVuruv/spatial/triangle3d.h"
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
@@ -190,4 +192,109 @@ bool polygon2d::intersect(const polygon2d& o, List<polygon2d>& out) const {
   engine.limit_regions();
   engine.find_intersection_points();
   return engine.trace_regions(out);
+}
+
+namespace {
+
+// The ring that the ear clipping cuts down: the polygon's vertices chained
+// both ways by index, in the polygon's order, so that removing an ear moves
+// nothing and allocates nothing.
+class ClipRing {
+ public:
+  explicit ClipRing(const polygon2d::point_list& pts) : m_pt(pts.begin(), pts.end()) {
+    const int n = static_cast<int>(m_pt.size());
+    m_next.resize(m_pt.size());
+    m_prev.resize(m_pt.size());
+    for (int i = 0; i < n; ++i) {
+      m_next[static_cast<std::size_t>(i)] = i + 1 == n ? 0 : i + 1;
+      m_prev[static_cast<std::size_t>(i)] = i == 0 ? n - 1 : i - 1;
+    }
+    m_count = n;
+  }
+
+  int size() const { return m_count; }
+  int first() const { return m_first; }
+  // The next vertex in list order, or -1 past the last one.
+  int following(int v) const { return next(v) == m_first ? -1 : next(v); }
+  int next(int v) const { return m_next[static_cast<std::size_t>(v)]; }
+  int prev(int v) const { return m_prev[static_cast<std::size_t>(v)]; }
+  const pos2d& at(int v) const { return m_pt[static_cast<std::size_t>(v)]; }
+
+  void remove(int v) {
+    const int p = prev(v);
+    const int n = next(v);
+    m_next[static_cast<std::size_t>(p)] = n;
+    m_prev[static_cast<std::size_t>(n)] = p;
+    if (v == m_first) m_first = n;
+    --m_count;
+  }
+
+  // As polygon2d::pointInPolygon on the remaining ring.
+  int pointInPolygon(const pos2d& p) const {
+    int k = 0;
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (crossingStep(p, at(v), at(w), k)) return 0;
+      v = w;
+    }
+    return k != 0 ? 1 : -1;
+  }
+
+  // As polygon2d::isDiagonal on the remaining ring.
+  bool isDiagonal(int a, int b) const {
+    const DiagonalLine line(at(a), at(b));
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return false;
+      v = w;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<pos2d> m_pt;
+  std::vector<int> m_next;
+  std::vector<int> m_prev;
+  int m_first = 0;
+  int m_count = 0;
+};
+
+triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
+  return triangle3d(pos3d(a.x(), a.y(), 0.0), pos3d(b.x(), b.y(), 0.0), pos3d(c.x(), c.y(), 0.0));
+}
+
+}  // namespace
+
+bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
+  if (m_points.size() <= 2) return false;
+  ClipRing ring(m_points);
+  const int o = orientation();
+  int v = ring.first();
+  while (ring.size() > 2) {
+    if (v < 0) return false;  // no ear left
+    const int u = ring.prev(v);
+    const int w = ring.next(v);
+    const pos2d& pu = ring.at(u);
+    const pos2d& pv = ring.at(v);
+    const pos2d& pw = ring.at(w);
+    if (ring.size() == 3) {
+      out.push_back(atZeroHeight(pu, pv, pw));
+      return true;
+    }
+    // An ear turns the way the ring does, its chord crosses no other edge,
+    // and the chord's midpoint lies strictly inside. The cheap test first.
+    bool ear = (pv - pu).cross(pw - pv) * o > 0;
+    ear = ear && ring.isDiagonal(u, w);
+    ear = ear && ring.pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
+    if (ear) {
+      out.push_back(atZeroHeight(pu, pv, pw));
+      ring.remove(v);
+      v = ring.first();
+    } else {
+      v = ring.following(v);
+    }
+  }
+  return true;
 }

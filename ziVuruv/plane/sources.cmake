@@ -19,4 +19,5 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/line2d_test.cc
   ziVuruv/plane/polygon2d_test.cc
   ziVuruv/plane/polygon2d_intersection_test.cc
+  ziVuruv/plane/polygon2d_triangulate_test.cc
 )

@@ -1,0 +1,273 @@
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "kivra/List.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/spatial/triangle3d.h"
+
+namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+polygon2d ring(std::initializer_list<pos2d> pts) {
+  polygon2d p;
+  for (const pos2d& v : pts) p.push_back(v);
+  return p;
+}
+
+std::string describe(const polygon2d& p) {
+  std::string s;
+  for (const pos2d& v : p) s += "(" + std::to_string(v.x()) + ", " + std::to_string(v.y()) + ") ";
+  return s;
+}
+
+// Twice the signed area of a triangle's projection on z = 0.
+double signedArea2(const triangle3d& t) {
+  return (t[1].x() - t[0].x()) * (t[2].y() - t[0].y()) - (t[1].y() - t[0].y()) * (t[2].x() - t[0].x());
+}
+
+struct Expected {
+  const char* name;
+  polygon2d p;
+  std::vector<std::vector<pos2d>> triangles;
+};
+
+TEST(Polygon2dEarClipping, TrianglesInClippingOrderAndWinding) {
+  const polygon2d square = ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  const polygon2d l = ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  const Expected cases[] = {
+      {"triangle", ring({{0, 0}, {2, 0}, {0, 1}}), {{{0, 1}, {0, 0}, {2, 0}}}},
+      {"clockwise triangle", ring({{0, 0}, {0, 1}, {2, 0}}), {{{2, 0}, {0, 0}, {0, 1}}}},
+      {"square", square, {{{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 0}, {1, 1}}}},
+      {"clockwise square", polygon2d(square, true), {{{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 1}, {1, 0}}}},
+      {"L", l,
+       {{{0, 0}, {2, 0}, {2, 1}}, {{0, 0}, {2, 1}, {1, 1}}, {{0, 2}, {0, 0}, {1, 1}}, {{0, 2}, {1, 1}, {1, 2}}}},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.name);
+    List<triangle3d> out;
+    out.push_back(triangle3d(pos3d(7, 7, 7), pos3d(8, 7, 7), pos3d(7, 8, 7)));
+    ASSERT_TRUE(c.p.triangulateEarClipping(out));
+    ASSERT_EQ(out.size(), c.triangles.size() + 1);
+    EXPECT_EQ(out.front()[0].z(), 7.0);  // appended, not cleared
+    auto it = std::next(out.begin());
+    for (const std::vector<pos2d>& want : c.triangles) {
+      for (unsigned k = 0; k < 3; ++k) {
+        EXPECT_EQ((*it)[k].x(), want[k].x()) << "corner " << k;
+        EXPECT_EQ((*it)[k].y(), want[k].y()) << "corner " << k;
+        EXPECT_EQ((*it)[k].z(), 0.0);
+      }
+      ++it;
+    }
+  }
+}
+
+TEST(Polygon2dEarClipping, FailuresKeepWhatWasAppended) {
+  struct Case {
+    const char* name;
+    polygon2d p;
+    std::size_t appended;
+  };
+  const Case cases[] = {
+      {"empty", polygon2d(), 0},
+      {"one vertex", ring({{1, 1}}), 0},
+      {"two vertices", ring({{1, 1}, {2, 2}}), 0},
+      {"collinear", ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), 0},
+      // A square with a flat spike: no corner is an ear.
+      {"square with a flat spike", ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {-1, 0}, {-2, 0}}), 0},
+      // One ear, then the collinear run blocks every corner left.
+      {"collinear run", ring({{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 3}}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List<triangle3d> out;
+    out.push_back(triangle3d());
+    const bool ok = c.p.triangulateEarClipping(out);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(out.size(), 1 + c.appended);
+  }
+}
+
+// Rings that are not simple or not finite: a defined answer, no crash or
+// endless loop; a success always has n - 2 triangles.
+TEST(Polygon2dEarClipping, BadInputFailsQuietly) {
+  const polygon2d cases[] = {
+      ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),
+      ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),
+      ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),
+      ring({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {2, 0}, {2, 2}, {0, 2}}),
+      ring({{0, 0}, {kNaN, 0.5}, {1, 1}, {0, 1}}),
+      ring({{kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}}),
+      ring({{0, 0}, {kInf, 0.5}, {1, 1}, {0, 1}}),
+      ring({{-kInf, -kInf}, {kInf, -kInf}, {kInf, kInf}, {-kInf, kInf}}),
+      ring({{0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}),
+  };
+  for (const polygon2d& p : cases) {
+    SCOPED_TRACE(describe(p));
+    List<triangle3d> out;
+    if (p.triangulateEarClipping(out)) {
+      EXPECT_EQ(out.size(), p.size() - 2);
+    }
+    EXPECT_LE(out.size(), p.size());
+  }
+}
+
+// ----------------------------------------------------------------------------
+// Properties over named shapes: every simple ring clips into n - 2 triangles
+// that turn the ring's way and add up to its area.
+
+polygon2d comb(int teeth) {
+  polygon2d p;
+  p.push_back(pos2d(0, 0));
+  p.push_back(pos2d(2 * teeth, 0));
+  for (int i = teeth; i > 0; --i) {
+    p.push_back(pos2d(2 * i, 5));
+    p.push_back(pos2d(2 * i - 1, 5));
+    p.push_back(pos2d(2 * i - 1, 1));
+  }
+  p.push_back(pos2d(0, 1));  // the last tooth's left side is the ring's left end
+  return p;
+}
+
+polygon2d star(int spikes, double inner, double phase) {
+  polygon2d p;
+  for (int i = 0; i < 2 * spikes; ++i) {
+    const double a = phase + kPi * i / spikes;
+    const double r = i % 2 == 0 ? 1.0 : inner;
+    p.push_back(pos2d(r * std::cos(a), r * std::sin(a)));
+  }
+  return p;
+}
+
+// A square spiral band: a long, winding, thin ring.
+polygon2d spiral(int turns) {
+  std::vector<pos2d> outer;
+  std::vector<pos2d> inner;
+  const int dx[4] = {1, 0, -1, 0};
+  const int dy[4] = {0, 1, 0, -1};
+  double x = 0;
+  double y = 0;
+  double len = 1;
+  for (int k = 0; k < 4 * turns; ++k) {
+    const int d = k % 4;
+    const double nx = x + dx[d] * len;
+    const double ny = y + dy[d] * len;
+    // The band's side at distance 0.25 to the left of the centre line.
+    outer.push_back(pos2d(x - dy[d] * 0.25, y + dx[d] * 0.25));
+    inner.push_back(pos2d(x + dy[d] * 0.25, y - dx[d] * 0.25));
+    x = nx;
+    y = ny;
+    if (d % 2 == 1) len += 1;
+  }
+  polygon2d p;
+  for (auto it = inner.begin(); it != inner.end(); ++it) p.push_back(*it);
+  for (auto it = outer.rbegin(); it != outer.rend(); ++it) p.push_back(*it);
+  return p;
+}
+
+polygon2d stairs(int steps) {
+  polygon2d p;
+  p.push_back(pos2d(0, 0));
+  p.push_back(pos2d(steps, 0));
+  for (int i = steps; i > 0; --i) {
+    p.push_back(pos2d(i, steps - i + 1));
+    p.push_back(pos2d(i - 1, steps - i + 1));
+  }
+  return p;
+}
+
+polygon2d zigzag(int n) {
+  polygon2d p;
+  for (int i = 0; i <= n; ++i) p.push_back(pos2d(i, i % 2 == 0 ? 0.0 : 0.6));
+  for (int i = n; i >= 0; --i) p.push_back(pos2d(i + 0.1, (i % 2 == 0 ? 0.0 : 0.6) + 1.0));
+  return p;
+}
+
+struct Named {
+  const char* name;
+  polygon2d p;
+};
+
+std::vector<Named> namedShapes() {
+  return {
+      {"L", ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}})},
+      {"U", ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}})},
+      {"arrow", ring({{0, 1}, {3, 1}, {3, 0}, {5, 2}, {3, 4}, {3, 3}, {0, 3}, {1, 2}})},
+      {"cross", ring({{1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {0, 2}, {0, 1}, {1, 1}})},
+      {"hook", ring({{0, 0}, {4, 0}, {4, 4}, {1, 4}, {1, 2}, {3, 2}, {3, 1}, {0.5, 1}, {0.5, 5}, {0, 5}})},
+      {"comb", comb(12)},
+      {"star", star(7, 0.35, 0.1)},
+      {"spiky star", star(24, 0.1, 0.0)},
+      {"spiral", spiral(4)},
+      {"stairs", stairs(10)},
+      {"zigzag band", zigzag(15)},
+      {"collinear run", ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 2}, {0, 2}})},
+  };
+}
+
+void expectGoodTriangulation(const polygon2d& p, const List<triangle3d>& out) {
+  ASSERT_EQ(out.size(), p.size() - 2);
+  const int o = p.orientation();
+  double sum = 0.0;
+  for (const triangle3d& t : out) {
+    const double a2 = signedArea2(t);
+    EXPECT_GE(a2 * o, 0.0);  // the ring's winding (collinear runs give flat ones)
+    sum += 0.5 * std::fabs(a2);
+  }
+  EXPECT_LE(std::fabs(sum - p.area()), 1e-12 * std::max(1.0, p.area()));
+}
+
+TEST(Polygon2dEarClipping, NamedShapesInEitherOrientation) {
+  for (const Named& n : namedShapes()) {
+    for (bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << n.name << (reversed ? " clockwise" : ""));
+      const polygon2d p(n.p, reversed);
+      List<triangle3d> out;
+      ASSERT_TRUE(p.triangulateEarClipping(out));
+      expectGoodTriangulation(p, out);
+    }
+  }
+}
+
+TEST(Polygon2dEarClipping, FuzzedRings) {
+  std::mt19937 rng(7u);
+  std::uniform_int_distribution<int> size(3, 40);
+  std::uniform_int_distribution<int> grid(0, 5);
+  for (int round = 0; round < 300; ++round) {
+    polygon2d p;
+    const int n = size(rng);
+    const bool simple = round % 2 == 0;
+    if (simple) {
+      // Star-shaped about the origin, radii at random: simple.
+      std::uniform_real_distribution<double> radius(0.2, 1.0);
+      for (int i = 0; i < n; ++i) {
+        const double a = 2 * kPi * i / n;
+        const double r = radius(rng);
+        p.push_back(pos2d(r * std::cos(a), r * std::sin(a)));
+      }
+    } else {
+      // Anything on a coarse grid: self-intersections, duplicates, collinear.
+      for (int i = 0; i < n; ++i) p.push_back(pos2d(grid(rng), grid(rng)));
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(p));
+    List<triangle3d> out;
+    const bool ok = p.triangulateEarClipping(out);
+    if (simple) {
+      ASSERT_TRUE(ok);
+      expectGoodTriangulation(p, out);
+    } else if (ok) {
+      EXPECT_EQ(out.size(), p.size() - 2);
+    } else {
+      EXPECT_LT(out.size(), p.size() - 2);
+    }
+  }
+}
+
+}  // namespace
