@@ -49,8 +49,10 @@
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
+#include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.

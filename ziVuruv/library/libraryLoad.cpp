@@ -21,8 +21,10 @@
 #include "ziVuruv/points/range2d.h"
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
+#include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
@@ -71,9 +73,11 @@ ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
 ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
 ZIVURUV_TYPESPEC(line3d, "line3d");
+ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
+ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(range2d, "range2d");
@@ -105,9 +109,11 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
     &os_ts<line3d>::the_instance,
+    &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
     &os_ts<plane3d>::the_instance,
     &os_ts<polygon2d>::the_instance,
+    &os_ts<bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<range2d>::the_instance,

@@ -12,6 +12,8 @@
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
 #include "ziVuruv/points/pos3d.h"
+#include "ziVuruv/spatial/plane3d.h"
+#include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 
 using ziVuruv_detail::crossingStep;
@@ -297,4 +299,57 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
     }
   }
   return true;
+}
+
+namespace {
+
+// The coordinate a spatial polygon drops on its way into the plane: 0 for x,
+// 1 for y, 2 for z; the later axis wins a tie.
+int droppedAxis(const plane3d& pl) {
+  const vec3d n = pl.normal();
+  const double a = std::fabs(n.x());
+  const double b = std::fabs(n.y());
+  const double c = std::fabs(n.z());
+  if (a > b && a > c) return 0;
+  if (b > c) return 1;
+  return 2;
+}
+
+}  // namespace
+
+polygon2d::polygon2d(const plane3d& pl, const polygon3d& q, bool noProjection)
+    : m_noProjection(noProjection) {
+  if (noProjection) return;
+  const int drop = droppedAxis(pl);
+  for (const pos3d& c : q.corners()) {
+    if (drop == 0) {
+      m_points.push_back(pos2d(c.y(), c.z()));
+    } else if (drop == 1) {
+      m_points.push_back(pos2d(c.x(), c.z()));
+    } else {
+      m_points.push_back(pos2d(c.x(), c.y()));
+    }
+  }
+}
+
+void polygon2d::project(const plane3d& pl, polygon3d& out, bool noProjection) const {
+  // An undefined plane has no point above any vertex.
+  if (noProjection || !pl.defined()) return;
+  const int drop = droppedAxis(pl);
+  const double* e = pl.equation();
+  const double a = e[0];
+  const double b = e[1];
+  const double c = e[2];
+  const double d = e[3];
+  for (const pos2d& v : m_points) {
+    const double u = v.x();
+    const double w = v.y();
+    if (drop == 0) {
+      out.push_back(pos3d((d - u * b - w * c) / a, u, w));
+    } else if (drop == 1) {
+      out.push_back(pos3d(u, (d - u * a - w * c) / b, w));
+    } else {
+      out.push_back(pos3d(u, w, (d - u * a - w * b) / c));
+    }
+  }
 }

@@ -54,6 +54,8 @@
 #include "ziVuruv/points/pos2d.h"
 
 class triangle3d;
+class plane3d;
+class polygon3d;
 
 class ZIVURUV_API polygon2d {
  public:
@@ -140,6 +142,17 @@ class ZIVURUV_API polygon2d {
 
   bool m_noProjection = true;
   point_list m_points;
+
+ public:
+  // A spatial polygon on a coordinate plane: each corner of q loses the
+  // coordinate along which the normal of pl is largest (the later axis on a
+  // tie) and keeps the other two in axis order, so the winding follows the
+  // sign of that normal component. With noProjection the ring stays empty.
+  polygon2d(const plane3d& pl, const polygon3d& q, bool noProjection);
+  // Lifts every vertex back onto pl along the axis dropped by the plane
+  // constructor and appends it to out; nothing with noProjection or an
+  // undefined plane.
+  void project(const plane3d& pl, polygon3d& out, bool noProjection) const;
 };
 
 #endif  // ZIVURUV_PLANE_POLYGON2D_H_
