@@ -221,8 +221,7 @@ int polygon3d::intersect(const line3d& l, pos3d& p) const {
 
 bool polygon3d::intersectLine(const line3d& l, pos3d& p) const {
   const std::size_t n = corners_.size();
-  const kvTolerant best0(1.0, ziVuruvBase::accuracy());
-  kvTolerant best(best0);
+  kvTolerant best(1.0, ziVuruvBase::accuracy());
   bool found = false;
   std::map<pos3d, int> cornerHits;
   for (std::size_t i = 0; i < n; ++i) {
