@@ -54,7 +54,7 @@ class ZIVURUV_API line2d : public segment2d {
     m_end2 = o.m_end2;
     return *this;
   }
-  ~line2d() override;
+  ~line2d() override = default;
 
   const pos2d& end1() const override { return m_end1; }
   const pos2d& end2() const override { return m_end2; }

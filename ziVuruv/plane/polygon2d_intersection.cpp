@@ -10,6 +10,11 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/plane/line2dMath.h"
+
+using ziVuruv_detail::crossLines;
+using ziVuruv_detail::interpolatePoints;
+using ziVuruv_detail::lineParam;
 
 namespace {
 
@@ -103,13 +108,14 @@ void polygon2d_intersection::limit_regions() {
 // ----------------------------------------------------------------------------
 // Stage 2
 
-int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const line2d& edge, double t) {
+int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const pos2d& e1, const pos2d& e2,
+                                     double t) {
   if (t == 0.0) return r;
   if (t == 1.0) return succ;
   // A point that equals an end of the edge is that end: a record beside it
   // would leave an edge shorter than the accuracy, which would be split again
   // at every visit.
-  const pos2d p = edge.interpolate(t);
+  const pos2d p = interpolatePoints(e1, e2, t);
   if (p == ring[r].point) return r;
   if (p == ring[succ].point) return succ;
   if (ring.count >= ring.limit) {
@@ -137,29 +143,37 @@ void polygon2d_intersection::pair(int a, int b) {
   if (la >= 0 && (la == b || la == b2)) return;
   if (la2 >= 0 && (la2 == b || la2 == b2)) return;
 
-  const line2d edgeA(m_a[a].point, m_a[a2].point);
-  const line2d edgeB(m_b[b].point, m_b[b2].point);
+  // The edges' ends, copied: inserting records may move the rings' storage.
+  const pos2d pa1 = m_a[a].point;
+  const pos2d pa2 = m_a[a2].point;
+  const pos2d pb1 = m_b[b].point;
+  const pos2d pb2 = m_b[b2].point;
   pos2d p;
-  double t1 = 0.0;
-  double t2 = 0.0;
-  if (edgeA.intersect(edgeB, p, t1, t2)) {
-    if (0.0 <= t1 && t1 <= 1.0 && 0.0 <= t2 && t2 <= 1.0) {
-      const int ra = recordAt(m_a, a, a2, edgeA, t1);
-      const int rb = recordAt(m_b, b, b2, edgeB, t2);
-      link(ra, rb);
-    }
+  if (crossLines(pa1, pa2, pb1, pb2, p)) {
+    // Crossing of the lines: it counts when it lies on both edges.
+    double t1 = 0.0;
+    double t2 = 0.0;
+    lineParam(pa1, pa2, p, t1);
+    if (!(0.0 <= t1 && t1 <= 1.0)) return;
+    lineParam(pb1, pb2, p, t2);
+    if (!(0.0 <= t2 && t2 <= 1.0)) return;
+    const int ra = recordAt(m_a, a, a2, pa1, pa2, t1);
+    const int rb = recordAt(m_b, b, b2, pb1, pb2, t2);
+    link(ra, rb);
     return;
   }
 
+  const line2d edgeA(pa1, pa2);
+  const line2d edgeB(pb1, pb2);
   std::pair<double, double> r1;
   std::pair<double, double> r2;
   if (edgeA.overlap(edgeB, r1, r2)) {
     // Both ranges run low to high; new records go before the edge's end, so
     // the second lands after the first.
-    const int ra1 = recordAt(m_a, a, a2, edgeA, r1.first);
-    const int ra2 = recordAt(m_a, a, a2, edgeA, r1.second);
-    int rb1 = recordAt(m_b, b, b2, edgeB, r2.first);
-    int rb2 = recordAt(m_b, b, b2, edgeB, r2.second);
+    const int ra1 = recordAt(m_a, a, a2, pa1, pa2, r1.first);
+    const int ra2 = recordAt(m_a, a, a2, pa1, pa2, r1.second);
+    int rb1 = recordAt(m_b, b, b2, pb1, pb2, r2.first);
+    int rb2 = recordAt(m_b, b, b2, pb1, pb2, r2.second);
     // Edges running against each other pair the ends crosswise.
     if (m_a[ra2].point != m_b[rb2].point) std::swap(rb1, rb2);
     link(ra2, rb2);
@@ -168,13 +182,13 @@ void polygon2d_intersection::pair(int a, int b) {
   }
 
   // Parallel without a common stretch: at most a shared vertex.
-  if (m_a[a].point == m_b[b].point) {
+  if (pa1 == pb1) {
     link(a, b);
-  } else if (m_a[a].point == m_b[b2].point) {
+  } else if (pa1 == pb2) {
     link(a, b2);
-  } else if (m_a[a2].point == m_b[b].point) {
+  } else if (pa2 == pb1) {
     link(a2, b);
-  } else if (m_a[a2].point == m_b[b2].point) {
+  } else if (pa2 == pb2) {
     link(a2, b2);
   }
 }

@@ -89,11 +89,11 @@ class polygon2d_intersection {
     const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
   };
 
-  // The record at parameter t on the edge r -> succ: r itself for t == 0 or
-  // when the point at t equals r's (global accuracy), succ likewise for t == 1
-  // or its point, else a new record at edge.interpolate(t) inserted before
+  // The record at parameter t on the edge r -> succ (points e1 -> e2): r for
+  // t == 0 or when the point at t equals r's (global accuracy), succ likewise
+  // for t == 1 or its point, else a new record at that point, inserted before
   // succ.
-  int recordAt(Ring& ring, int r, int succ, const line2d& edge, double t);
+  int recordAt(Ring& ring, int r, int succ, const pos2d& e1, const pos2d& e2, double t);
   void link(int a, int b);
   void pair(int a, int b);
   // Whether p lies inside ring r or on its boundary.
