@@ -39,7 +39,11 @@ void BM_TriangulateEarClipping(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TriangulateEarClipping)->RangeMultiplier(16)->Range(16, 4096)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_TriangulateEarClipping)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 void BM_Intersect(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -52,6 +56,10 @@ void BM_Intersect(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Intersect)->RangeMultiplier(16)->Range(16, 4096)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_Intersect)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 }  // namespace

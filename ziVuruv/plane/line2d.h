@@ -63,7 +63,8 @@ class ZIVURUV_API line2d : public segment2d {
 
   // The point at parameter t, without clamping.
   pos2d interpolate(double t) const {
-    return pos2d(m_end1.x() + (m_end2.x() - m_end1.x()) * t, m_end1.y() + (m_end2.y() - m_end1.y()) * t);
+    return pos2d(m_end1.x() + (m_end2.x() - m_end1.x()) * t,
+                 m_end1.y() + (m_end2.y() - m_end1.y()) * t);
   }
   // The point at parameter t.
   pos2d pos(const double& t) override { return interpolate(t); }

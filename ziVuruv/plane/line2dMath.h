@@ -63,7 +63,8 @@ inline ParamKind lineParam(const pos2d& a, const pos2d& b, const pos2d& p, doubl
 // The crossing of the infinite lines a1-a2 and b1-b2; false when the raw
 // cross product of their directions is below the accuracy in size (or NaN),
 // or when the crossing is not finite.
-inline bool crossLines(const pos2d& a1, const pos2d& a2, const pos2d& b1, const pos2d& b2, pos2d& p) {
+inline bool crossLines(const pos2d& a1, const pos2d& a2, const pos2d& b1, const pos2d& b2,
+                       pos2d& p) {
   const double dAx = a1.x() - a2.x();
   const double dAy = a1.y() - a2.y();
   const double dBx = b1.x() - b2.x();

@@ -262,8 +262,8 @@ class ClipRing {
   // touching edge that is still there keeps the chord from being a diagonal.
   bool knownBlocked(int v) const {
     const Block& b = m_block[static_cast<std::size_t>(v)];
-    return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !m_removed[static_cast<std::size_t>(b.edge)] &&
-           next(b.edge) == b.edgeEnd;
+    return b.edge >= 0 && b.u == prev(v) && b.w == next(v) &&
+           !m_removed[static_cast<std::size_t>(b.edge)] && next(b.edge) == b.edgeEnd;
   }
   void rememberBlock(int v, int edge) {
     m_block[static_cast<std::size_t>(v)] = Block{prev(v), next(v), edge, next(edge)};
@@ -271,7 +271,7 @@ class ClipRing {
 
  private:
   struct Block {
-    int u, w;          // the corner's neighbours when its chord was tested
+    int u, w;           // the corner's neighbours when its chord was tested
     int edge, edgeEnd;  // the edge the chord touched
   };
 

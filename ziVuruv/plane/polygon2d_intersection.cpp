@@ -269,8 +269,10 @@ void polygon2d_intersection::buildEdgeGrid() {
   const double u = DBL_EPSILON / 2.0;
   const double acc = ziVuruvBase::accuracy();
   if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return;
-  const double crossing = (64.0 * u * c * c * lmax + 64.0 * u * c * lmax * lmax) / acc + 8.0 * u * c;
-  const double margin = 4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
+  const double crossing =
+      (64.0 * u * c * c * lmax + 64.0 * u * c * lmax * lmax) / acc + 8.0 * u * c;
+  const double margin =
+      4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
   if (!(margin < c)) return;  // the bounds assume crossings near the polygons
   g.margin = margin;
 
@@ -303,8 +305,8 @@ void polygon2d_intersection::buildEdgeGrid() {
       fill.assign(g.cellStart.begin(), g.cellStart.end() - 1);
     }
     for (int k = 0; k < n; ++k) {
-      forCellsNear(m_b[k].point, m_b[m_b.next(k)].point, 0.0, g.x0, g.y0, g.invW, g.invH, side, side,
-                   [&](int at) {
+      forCellsNear(m_b[k].point, m_b[m_b.next(k)].point, 0.0, g.x0, g.y0, g.invW, g.invH, side,
+                   side, [&](int at) {
                      if (pass == 0) {
                        ++g.cellStart[static_cast<std::size_t>(at) + 1];
                      } else {
@@ -373,7 +375,8 @@ void polygon2d_intersection::pairWithRingB(int a) {
   ++g.query;
   g.found.clear();
   forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
-    for (int i = g.cellStart[static_cast<std::size_t>(at)]; i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
+    for (int i = g.cellStart[static_cast<std::size_t>(at)];
+         i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
       const int k = g.items[static_cast<std::size_t>(i)];
       if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
       g.seen[static_cast<std::size_t>(k)] = g.query;
@@ -442,17 +445,21 @@ void polygon2d_intersection::buildBands(int which) {
     const pos2d& pv = ring[v].point;
     const pos2d& pw = ring[ring.next(v)].point;
     v = ring.next(v);
-    BandEdge e{pv, pw, std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()), 0.0, 0.0, 0.0};
+    BandEdge e{
+        pv,  pw, std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()), 0.0,
+        0.0, 0.0};
     // The margins exceed the accuracy band of the boundary test, also beyond
     // the edge's ends and after rounding.
     e.my = acc * (2.0 + (e.yhi - e.ylo)) + 1e-14 * (std::fabs(pv.y()) + std::fabs(pw.y()));
-    e.mx = acc * (2.0 + std::fabs(pw.x() - pv.x())) + 1e-14 * (std::fabs(pv.x()) + std::fabs(pw.x()));
+    e.mx =
+        acc * (2.0 + std::fabs(pw.x() - pv.x())) + 1e-14 * (std::fabs(pv.x()) + std::fabs(pw.x()));
     // Length times the farthest a point on the edge may lie from its line.
     const double dx = pw.x() - pv.x();
     const double dy = pw.y() - pv.y();
     const double len = std::sqrt(dx * dx + dy * dy);
-    e.off = len * (2.0 * acc +
-                   16.0 * DBL_EPSILON * (std::fabs(pv.x()) + std::fabs(pv.y()) + std::fabs(pw.x()) + std::fabs(pw.y()) + len));
+    e.off = len * (2.0 * acc + 16.0 * DBL_EPSILON *
+                                   (std::fabs(pv.x()) + std::fabs(pv.y()) + std::fabs(pw.x()) +
+                                    std::fabs(pw.y()) + len));
     const double lo = e.ylo - e.my;
     const double hi = e.yhi + e.my;
     if (std::isnan(lo) || std::isnan(hi)) {
@@ -497,7 +504,8 @@ void polygon2d_intersection::buildBands(int which) {
     const double lo = e.ylo - e.my;
     const double hi = e.yhi + e.my;
     if (std::isnan(lo) || std::isnan(hi)) continue;
-    for (int b = bs.band(lo); b <= bs.band(hi); ++b) bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = i;
+    for (int b = bs.band(lo); b <= bs.band(hi); ++b)
+      bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = i;
   }
 }
 
@@ -521,20 +529,24 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
     const double ey = p.y() - v.y();
     const double dx = w.x() - v.x();
     const double dy = w.y() - v.y();
-    const double cr = std::fabs(dx * ey - dy * ex) - 4.0 * DBL_EPSILON * (std::fabs(dx * ey) + std::fabs(dy * ex));
+    const double cr = std::fabs(dx * ey - dy * ex) -
+                      4.0 * DBL_EPSILON * (std::fabs(dx * ey) + std::fabs(dy * ex));
     double t = 0.0;
     if (!(cr > e.off) && line2d(v, w).pointOnLine(p, t)) {
       kvTolerant tt(t, acc);
       if (tt.clamp(0.0, 1.0)) return true;
     }
     if (e.ylo < p.y() && p.y() <= e.yhi && p.x() <= e.xhi && v.y() != w.y()) {
-      if (v.x() == w.x() || p.x() <= v.x() + (p.y() - v.y()) * (w.x() - v.x()) / (w.y() - v.y())) ++crossings;
+      if (v.x() == w.x() || p.x() <= v.x() + (p.y() - v.y()) * (w.x() - v.x()) / (w.y() - v.y()))
+        ++crossings;
     }
     return false;
   };
   const int b = bs.band(p.y());
-  for (int i = bs.start[static_cast<std::size_t>(b)]; i < bs.start[static_cast<std::size_t>(b + 1)]; ++i) {
-    if (onEdge(bs.edges[static_cast<std::size_t>(bs.items[static_cast<std::size_t>(i)])])) return true;
+  for (int i = bs.start[static_cast<std::size_t>(b)]; i < bs.start[static_cast<std::size_t>(b + 1)];
+       ++i) {
+    if (onEdge(bs.edges[static_cast<std::size_t>(bs.items[static_cast<std::size_t>(i)])]))
+      return true;
   }
   for (int i : bs.always) {
     if (onEdge(bs.edges[static_cast<std::size_t>(i)])) return true;
@@ -566,7 +578,8 @@ bool polygon2d_intersection::walk(int start, int startRing) {
   // at some depth fails again at any greater depth of the same walk (less room
   // before the guard, the same target), so it is not explored again.
   Ring* rings[2] = {&m_a, &m_b};
-  const std::size_t guard = static_cast<std::size_t>(m_a.count) + static_cast<std::size_t>(m_b.count);
+  const std::size_t guard =
+      static_cast<std::size_t>(m_a.count) + static_cast<std::size_t>(m_b.count);
   ++m_stamp;
   m_path.clear();
   m_stack.clear();

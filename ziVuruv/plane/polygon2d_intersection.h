@@ -135,8 +135,8 @@ class polygon2d_intersection {
     std::vector<int> items;
     std::vector<pos2d> ends;  // the far end of each polygon edge
     std::vector<int> rank;    // position of each polygon edge in ring order
-    std::vector<int> seen;   // stamp of the last query that found the edge
-    std::vector<int> found;  // the edges of the current query
+    std::vector<int> seen;    // stamp of the last query that found the edge
+    std::vector<int> found;   // the edges of the current query
     int query = 0;
   };
   EdgeGrid m_grid;
@@ -150,7 +150,7 @@ class polygon2d_intersection {
     double ylo;
     double yhi;
     double xhi;
-    double my;  // how far p may lie above or below and still be on the edge
+    double my;   // how far p may lie above or below and still be on the edge
     double mx;   // how far p may lie to the right and still be on the edge
     double off;  // bound of |cross product| for points on the edge
   };
