@@ -45,6 +45,37 @@ BENCHMARK(BM_TriangulateEarClipping)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
+// A comb of n vertices whose tooth bottoms all lie on one line: chords along
+// that line touch edges far away, which makes ear clipping re-test corners
+// (the slow case of the method).
+polygon2d comb(int n) {
+  const int teeth = (n - 3) / 3;
+  polygon2d p;
+  p.push_back(pos2d(0, 0));
+  p.push_back(pos2d(2 * teeth, 0));
+  for (int i = teeth; i > 0; --i) {
+    p.push_back(pos2d(2 * i, 5));
+    p.push_back(pos2d(2 * i - 1, 5));
+    p.push_back(pos2d(2 * i - 1, 1));
+  }
+  p.push_back(pos2d(0, 1));
+  return p;
+}
+
+void BM_TriangulateEarClippingComb(benchmark::State& state) {
+  const polygon2d p = comb(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    List<triangle3d> out;
+    benchmark::DoNotOptimize(p.triangulateEarClipping(out));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TriangulateEarClippingComb)
+    ->RangeMultiplier(4)
+    ->Range(16, 1024)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
 void BM_Intersect(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const polygon2d a = star(n, 0.0);

@@ -245,13 +245,24 @@ class ClipRing {
   }
 
   // As polygon2d::isDiagonal on the remaining ring: -1 when a-b is a
-  // diagonal, else the first vertex of an edge that it touches.
-  int blockingEdge(int a, int b) const {
+  // diagonal, else the first vertex of an edge that it touches. The edges that
+  // blocked chords lately are tried first: one edge (a long one, or one on a
+  // line that many chords run along) often blocks many.
+  int blockingEdge(int a, int b) {
     const DiagonalLine line(at(a), at(b));
+    for (int v : m_recent) {
+      if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
+      const int w = next(v);
+      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return v;
+    }
     int v = m_first;
     for (int i = 0; i < m_count; ++i) {
       const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return v;
+      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) {
+        m_recent[m_nextRecent] = v;
+        m_nextRecent = (m_nextRecent + 1) % kRecent;
+        return v;
+      }
       v = w;
     }
     return -1;
@@ -280,6 +291,9 @@ class ClipRing {
   std::vector<int> m_prev;
   std::vector<char> m_removed;
   std::vector<Block> m_block;
+  static constexpr int kRecent = 8;
+  int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  int m_nextRecent = 0;
   int m_first = 0;
   int m_count = 0;
 };
