@@ -79,7 +79,8 @@ class ZIVURUV_API bbox2d {
   // Whether p lies in the closed box; with `tolerant`, also within the
   // accuracy outside its sides.
   bool within(const pos2d& p, bool tolerant) const {
-    return inRange(p.x(), m_p1.x(), m_p2.x(), tolerant) && inRange(p.y(), m_p1.y(), m_p2.y(), tolerant);
+    return inRange(p.x(), m_p1.x(), m_p2.x(), tolerant) &&
+           inRange(p.y(), m_p1.y(), m_p2.y(), tolerant);
   }
 
   // The common part of the two boxes; the empty box when they are disjoint.

@@ -1,5 +1,6 @@
-#include "gtest/gtest.h"
 #include "ziVuruv/plane/bbox2d.h"
+
+#include "gtest/gtest.h"
 #include "ziVuruv/plane/line2d.h"
 
 namespace {

@@ -10,8 +10,7 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
-
-line2d::~line2d() = default;
+#include "ziVuruv/plane/line2dMath.h"
 
 vec2d line2d::tangent(const double&) {
   vec2d v = m_end2 - m_end1;
@@ -21,7 +20,7 @@ vec2d line2d::tangent(const double&) {
 
 double line2d::param(const pos2d& p) const {
   double t = 0.0;
-  pointOnLine(p, t);
+  ziVuruv_detail::lineParam(end1(), end2(), p, t);
   return t;
 }
 
@@ -52,54 +51,29 @@ double line2d::distance(const pos2d& p) const {
 bool line2d::pointOnLine(const pos2d& p, double& t) const {
   const pos2d& a = end1();
   const pos2d& b = end2();
-  if (p == a) {
-    t = 0.0;
-    return true;
+  switch (ziVuruv_detail::lineParam(a, b, p, t)) {
+    case ziVuruv_detail::ParamKind::kAtEnd:
+      return true;
+    case ziVuruv_detail::ParamKind::kDegenerate:
+      return false;  // the line is a point, and p is not that point
+    case ziVuruv_detail::ParamKind::kProjected:
+      break;
   }
-  if (p == b) {
-    t = 1.0;
-    return true;
-  }
-  const vec2d d = b - a;
-  const vec2d w = p - a;
-  const double dd = d.dot(d);
-  if (dd == 0.0) {
-    // Coincident ends: the line is a point, and p is not that point.
-    t = 0.0;
-    return false;
-  }
-  t = w.dot(d) / dd;
-  const pos2d q(a.x() + d.x() * t, a.y() + d.y() * t);
+  const pos2d q(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t);
   const kvTolerant off(p.dist(q), ziVuruvBase::accuracy());
   return off == 0.0;
 }
 
 bool line2d::intersect(const line2d& o, pos2d& p) const {
-  const pos2d& a1 = end1();
-  const pos2d& a2 = end2();
-  const pos2d& b1 = o.end1();
-  const pos2d& b2 = o.end2();
-  const vec2d dA = a1 - a2;
-  const vec2d dB = b1 - b2;
-  const double D = dA.x() * dB.y() - dA.y() * dB.x();
-  const double acc = ziVuruvBase::accuracy();
-  // Parallel within the accuracy; a NaN cross product is no crossing either.
-  if (!(D >= acc || -D >= acc)) return false;
-  const double cA = a1.x() * a2.y() - a1.y() * a2.x();
-  const double cB = b1.x() * b2.y() - b1.y() * b2.x();
-  const double x = (cA * dB.x() - dA.x() * cB) / D;
-  const double y = (cA * dB.y() - dA.y() * cB) / D;
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  p = pos2d(x, y);
-  return true;
+  return ziVuruv_detail::crossLines(end1(), end2(), o.end1(), o.end2(), p);
 }
 
 bool line2d::intersect(const line2d& o, pos2d& p, double& t1, double& t2) const {
   pos2d q;
   if (!intersect(o, q)) return false;
   p = q;
-  pointOnLine(q, t1);
-  o.pointOnLine(q, t2);
+  ziVuruv_detail::lineParam(end1(), end2(), q, t1);
+  ziVuruv_detail::lineParam(o.end1(), o.end2(), q, t2);
   return true;
 }
 

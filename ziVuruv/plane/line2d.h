@@ -54,7 +54,7 @@ class ZIVURUV_API line2d : public segment2d {
     m_end2 = o.m_end2;
     return *this;
   }
-  ~line2d() override;
+  ~line2d() override = default;
 
   const pos2d& end1() const override { return m_end1; }
   const pos2d& end2() const override { return m_end2; }
@@ -63,7 +63,8 @@ class ZIVURUV_API line2d : public segment2d {
 
   // The point at parameter t, without clamping.
   pos2d interpolate(double t) const {
-    return pos2d(m_end1.x() + (m_end2.x() - m_end1.x()) * t, m_end1.y() + (m_end2.y() - m_end1.y()) * t);
+    return pos2d(m_end1.x() + (m_end2.x() - m_end1.x()) * t,
+                 m_end1.y() + (m_end2.y() - m_end1.y()) * t);
   }
   // The point at parameter t.
   pos2d pos(const double& t) override { return interpolate(t); }

@@ -1,3 +1,5 @@
+#include "ziVuruv/plane/line2d.h"
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -6,7 +8,6 @@
 #include "gtest/gtest.h"
 #include "kivra/stxStrategyInterface.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
-#include "ziVuruv/plane/line2d.h"
 
 namespace {
 
@@ -79,12 +80,11 @@ TEST(Line2d, DistanceToClosedSegment) {
     double d;
   };
   const Case cases[] = {
-      {{-3, 4}, 5.0},     // before end1
-      {{7, -4}, 5.0},     // beyond end2
-      {{2, 3}, 3.0},      // beside
-      {{0.3, 0}, 0.0},    // on it: rounding must not give NaN
-      {{1.7, 0}, 0.0},
-      {{4, 0}, 0.0},
+      {{-3, 4}, 5.0},   // before end1
+      {{7, -4}, 5.0},   // beyond end2
+      {{2, 3}, 3.0},    // beside
+      {{0.3, 0}, 0.0},  // on it: rounding must not give NaN
+      {{1.7, 0}, 0.0}, {{4, 0}, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.p.x() << ", " << c.p.y() << ")");
@@ -128,13 +128,10 @@ TEST(Line2d, PointOnLine) {
     double t;
   };
   const Case cases[] = {
-      {{0.4 * kAcc, 0}, true, 0.0},  // at end1 within the accuracy: exactly 0
-      {{1, 0.4 * kAcc}, true, 1.0},
-      {{2, 0}, true, 2.0},           // on the extension
-      {{-3, 0}, true, -3.0},
-      {{0.5, 0.5 * kAcc}, true, 0.5},
-      {{0.5, 2 * kAcc}, false, 0.5},
-      {{0.25, 1}, false, 0.25},
+      {{0.4 * kAcc, 0}, true, 0.0},                        // at end1 within the accuracy: exactly 0
+      {{1, 0.4 * kAcc}, true, 1.0},  {{2, 0}, true, 2.0},  // on the extension
+      {{-3, 0}, true, -3.0},         {{0.5, 0.5 * kAcc}, true, 0.5},
+      {{0.5, 2 * kAcc}, false, 0.5}, {{0.25, 1}, false, 0.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.p.x() << ", " << c.p.y() << ")");
@@ -193,15 +190,17 @@ TEST(Line2d, Overlap) {
       {{{0, 0}, {1, 0}}, {{2, 0}, {0, 0}}, true, {0, 1}, {0.5, 1}},
       {{{0, 0}, {4, 0}}, {{1, 0}, {2, 0}}, true, {0.25, 0.5}, {0, 1}},
       {{{1, 0}, {2, 0}}, {{0, 0}, {4, 0}}, true, {0, 1}, {0.25, 0.5}},
-      {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, false, {}, {}},  // parallel apart
-      {{{0, 0}, {1, 0}}, {{3, 0}, {5, 0}}, false, {}, {}},  // collinear apart
-      {{{0, 0}, {1, 1}}, {{0, 1}, {1, 0}}, false, {}, {}},  // crossing
+      {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, false, {}, {}},      // parallel apart
+      {{{0, 0}, {1, 0}}, {{3, 0}, {5, 0}}, false, {}, {}},      // collinear apart
+      {{{0, 0}, {1, 1}}, {{0, 1}, {1, 0}}, false, {}, {}},      // crossing
+      {{{0.5, 0}, {0.5, 0}}, {{0, 0}, {1, 0}}, false, {}, {}},  // a point on o: no stretch
+      {{{0, 0}, {1, 0}}, {{0.5, 0}, {0.5, 0}}, false, {}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "(" << c.a.end1().x() << "," << c.a.end1().y() << ")-("
-                                    << c.a.end2().x() << "," << c.a.end2().y() << ") with ("
-                                    << c.b.end1().x() << "," << c.b.end1().y() << ")-("
-                                    << c.b.end2().x() << "," << c.b.end2().y() << ")");
+    SCOPED_TRACE(testing::Message()
+                 << "(" << c.a.end1().x() << "," << c.a.end1().y() << ")-(" << c.a.end2().x() << ","
+                 << c.a.end2().y() << ") with (" << c.b.end1().x() << "," << c.b.end1().y() << ")-("
+                 << c.b.end2().x() << "," << c.b.end2().y() << ")");
     std::pair<double, double> r1(-7, -7);
     std::pair<double, double> r2(-7, -7);
     ASSERT_EQ(c.a.overlap(c.b, r1, r2), c.result);

@@ -212,6 +212,8 @@ class ClipRing {
       m_prev[static_cast<std::size_t>(i)] = i == 0 ? n - 1 : i - 1;
     }
     m_count = n;
+    m_removed.assign(m_pt.size(), 0);
+    m_block.assign(m_pt.size(), Block{-1, -1, -1, -1});
   }
 
   int size() const { return m_count; }
@@ -228,6 +230,7 @@ class ClipRing {
     m_next[static_cast<std::size_t>(p)] = n;
     m_prev[static_cast<std::size_t>(n)] = p;
     if (v == m_first) m_first = n;
+    m_removed[static_cast<std::size_t>(v)] = 1;
     --m_count;
   }
 
@@ -243,22 +246,56 @@ class ClipRing {
     return k != 0 ? 1 : -1;
   }
 
-  // As polygon2d::isDiagonal on the remaining ring.
-  bool isDiagonal(int a, int b) const {
+  // As polygon2d::isDiagonal on the remaining ring: -1 when a-b is a
+  // diagonal, else the first vertex of an edge that it touches. The edges that
+  // blocked chords lately are tried first: one edge (a long one, or one on a
+  // line that many chords run along) often blocks many.
+  int blockingEdge(int a, int b) {
     const DiagonalLine line(at(a), at(b));
+    for (int v : m_recent) {
+      if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
+      const int w = next(v);
+      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return v;
+    }
     int v = m_first;
     for (int i = 0; i < m_count; ++i) {
       const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return false;
+      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) {
+        m_recent[m_nextRecent] = v;
+        m_nextRecent = (m_nextRecent + 1) % kRecent;
+        return v;
+      }
       v = w;
     }
-    return true;
+    return -1;
+  }
+
+  // Whether the chord of corner v is still known to touch an edge: its
+  // neighbours and the edge it touched are those of the last test. A
+  // touching edge that is still there keeps the chord from being a diagonal.
+  bool knownBlocked(int v) const {
+    const Block& b = m_block[static_cast<std::size_t>(v)];
+    return b.edge >= 0 && b.u == prev(v) && b.w == next(v) &&
+           !m_removed[static_cast<std::size_t>(b.edge)] && next(b.edge) == b.edgeEnd;
+  }
+  void rememberBlock(int v, int edge) {
+    m_block[static_cast<std::size_t>(v)] = Block{prev(v), next(v), edge, next(edge)};
   }
 
  private:
+  struct Block {
+    int u, w;           // the corner's neighbours when its chord was tested
+    int edge, edgeEnd;  // the edge the chord touched
+  };
+
   std::vector<pos2d> m_pt;
   std::vector<int> m_next;
   std::vector<int> m_prev;
+  std::vector<char> m_removed;
+  std::vector<Block> m_block;
+  static constexpr int kRecent = 8;
+  int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  int m_nextRecent = 0;
   int m_first = 0;
   int m_count = 0;
 };
@@ -286,9 +323,16 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
       return true;
     }
     // An ear turns the way the ring does, its chord crosses no other edge,
-    // and the chord's midpoint lies strictly inside. The cheap test first.
-    bool ear = (pv - pu).cross(pw - pv) * o > 0;
-    ear = ear && ring.isDiagonal(u, w);
+    // and the chord's midpoint lies strictly inside. The cheap tests first: a
+    // corner whose chord touched an edge that is still there is no ear yet.
+    bool ear = (pv - pu).cross(pw - pv) * o > 0 && !ring.knownBlocked(v);
+    if (ear) {
+      const int edge = ring.blockingEdge(u, w);
+      if (edge >= 0) {
+        ring.rememberBlock(v, edge);
+        ear = false;
+      }
+    }
     ear = ear && ring.pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
     if (ear) {
       out.push_back(atZeroHeight(pu, pv, pw));

@@ -3,18 +3,68 @@
 #include "ziVuruv/plane/polygon2d_intersection.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/plane/line2dMath.h"
+
+using ziVuruv_detail::crossLines;
+using ziVuruv_detail::interpolatePoints;
+using ziVuruv_detail::lineParam;
 
 namespace {
 
 enum FrameState { kEnter, kAfterPlain, kAfterStay, kAfterSwitch };
 enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
+
+// The cell of coordinate v in a row of `cells` cells from v0, 1 / inv wide;
+// coordinates beyond either end fall in the end cells.
+int cellOf(double v, double v0, double inv, int cells) {
+  if (!(v > v0)) return 0;
+  const double d = (v - v0) * inv;
+  return d < cells ? static_cast<int>(d) : cells - 1;
+}
+
+// Calls f with every cell of the grid (nx by ny cells of 1 / invW by 1 / invH
+// from (x0, y0)) that holds a point within w of the segment p-q in x and in y.
+// Rounding is allowed for by a slight widening; cells too many do no harm.
+template <class F>
+void forCellsNear(const pos2d& p, const pos2d& q, double w, double x0, double y0, double invW,
+                  double invH, int nx, int ny, F f) {
+  const double scale = std::fabs(p.x()) + std::fabs(p.y()) + std::fabs(q.x()) + std::fabs(q.y()) +
+                       (invW > 0 ? 1.0 / invW : 0.0) + (invH > 0 ? 1.0 / invH : 0.0);
+  const double wide = w + 1e-9 * scale;
+  const double inf = std::numeric_limits<double>::infinity();
+  const int r0 = cellOf(std::min(p.y(), q.y()) - wide, y0, invH, ny);
+  const int r1 = cellOf(std::max(p.y(), q.y()) + wide, y0, invH, ny);
+  for (int r = r0; r <= r1; ++r) {
+    // The part of the segment whose height comes within `wide` of the row.
+    double xa = std::min(p.x(), q.x());
+    double xb = std::max(p.x(), q.x());
+    if (p.y() != q.y() && invH > 0) {
+      const double lo = r == 0 ? -inf : y0 + r / invH - wide;
+      const double hi = r == ny - 1 ? inf : y0 + (r + 1) / invH + wide;
+      double t0 = (lo - p.y()) / (q.y() - p.y());
+      double t1 = (hi - p.y()) / (q.y() - p.y());
+      if (t1 < t0) std::swap(t0, t1);
+      t0 = std::clamp(t0, 0.0, 1.0);
+      t1 = std::clamp(t1, 0.0, 1.0);
+      const double xt0 = p.x() + (q.x() - p.x()) * t0;
+      const double xt1 = p.x() + (q.x() - p.x()) * t1;
+      xa = std::min(xt0, xt1);
+      xb = std::max(xt0, xt1);
+    }
+    const int c0 = cellOf(xa - wide, x0, invW, nx);
+    const int c1 = cellOf(xb + wide, x0, invW, nx);
+    for (int c = c0; c <= c1; ++c) f(r * nx + c);
+  }
+}
 
 // Whether the signed (shoelace) area of the ring is positive.
 bool runsCounterClockwise(const polygon2d& p) {
@@ -34,6 +84,7 @@ bool runsCounterClockwise(const polygon2d& p) {
 void polygon2d_intersection::Ring::push_back(const pos2d& p) {
   const int r = static_cast<int>(rec.size());
   rec.push_back(Record{p});
+  rec.back().owner = r;
   if (head < 0) {
     head = r;
     rec.back().next = r;
@@ -57,6 +108,7 @@ int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p) {
   const int r = static_cast<int>(rec.size());
   const int after = (*this)[before].prev;
   rec.push_back(Record{p});
+  rec.back().owner = (*this)[after].owner;
   rec.back().prev = after;
   rec.back().next = before;
   (*this)[after].next = r;
@@ -103,13 +155,14 @@ void polygon2d_intersection::limit_regions() {
 // ----------------------------------------------------------------------------
 // Stage 2
 
-int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const line2d& edge, double t) {
+int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const pos2d& e1, const pos2d& e2,
+                                     double t) {
   if (t == 0.0) return r;
   if (t == 1.0) return succ;
   // A point that equals an end of the edge is that end: a record beside it
   // would leave an edge shorter than the accuracy, which would be split again
   // at every visit.
-  const pos2d p = edge.interpolate(t);
+  const pos2d p = interpolatePoints(e1, e2, t);
   if (p == ring[r].point) return r;
   if (p == ring[succ].point) return succ;
   if (ring.count >= ring.limit) {
@@ -137,29 +190,37 @@ void polygon2d_intersection::pair(int a, int b) {
   if (la >= 0 && (la == b || la == b2)) return;
   if (la2 >= 0 && (la2 == b || la2 == b2)) return;
 
-  const line2d edgeA(m_a[a].point, m_a[a2].point);
-  const line2d edgeB(m_b[b].point, m_b[b2].point);
+  // The edges' ends, copied: inserting records may move the rings' storage.
+  const pos2d pa1 = m_a[a].point;
+  const pos2d pa2 = m_a[a2].point;
+  const pos2d pb1 = m_b[b].point;
+  const pos2d pb2 = m_b[b2].point;
   pos2d p;
-  double t1 = 0.0;
-  double t2 = 0.0;
-  if (edgeA.intersect(edgeB, p, t1, t2)) {
-    if (0.0 <= t1 && t1 <= 1.0 && 0.0 <= t2 && t2 <= 1.0) {
-      const int ra = recordAt(m_a, a, a2, edgeA, t1);
-      const int rb = recordAt(m_b, b, b2, edgeB, t2);
-      link(ra, rb);
-    }
+  if (crossLines(pa1, pa2, pb1, pb2, p)) {
+    // Crossing of the lines: it counts when it lies on both edges.
+    double t1 = 0.0;
+    double t2 = 0.0;
+    lineParam(pa1, pa2, p, t1);
+    if (!(0.0 <= t1 && t1 <= 1.0)) return;
+    lineParam(pb1, pb2, p, t2);
+    if (!(0.0 <= t2 && t2 <= 1.0)) return;
+    const int ra = recordAt(m_a, a, a2, pa1, pa2, t1);
+    const int rb = recordAt(m_b, b, b2, pb1, pb2, t2);
+    link(ra, rb);
     return;
   }
 
+  const line2d edgeA(pa1, pa2);
+  const line2d edgeB(pb1, pb2);
   std::pair<double, double> r1;
   std::pair<double, double> r2;
   if (edgeA.overlap(edgeB, r1, r2)) {
     // Both ranges run low to high; new records go before the edge's end, so
     // the second lands after the first.
-    const int ra1 = recordAt(m_a, a, a2, edgeA, r1.first);
-    const int ra2 = recordAt(m_a, a, a2, edgeA, r1.second);
-    int rb1 = recordAt(m_b, b, b2, edgeB, r2.first);
-    int rb2 = recordAt(m_b, b, b2, edgeB, r2.second);
+    const int ra1 = recordAt(m_a, a, a2, pa1, pa2, r1.first);
+    const int ra2 = recordAt(m_a, a, a2, pa1, pa2, r1.second);
+    int rb1 = recordAt(m_b, b, b2, pb1, pb2, r2.first);
+    int rb2 = recordAt(m_b, b, b2, pb1, pb2, r2.second);
     // Edges running against each other pair the ends crosswise.
     if (m_a[ra2].point != m_b[rb2].point) std::swap(rb1, rb2);
     link(ra2, rb2);
@@ -168,14 +229,181 @@ void polygon2d_intersection::pair(int a, int b) {
   }
 
   // Parallel without a common stretch: at most a shared vertex.
-  if (m_a[a].point == m_b[b].point) {
+  if (pa1 == pb1) {
     link(a, b);
-  } else if (m_a[a].point == m_b[b2].point) {
+  } else if (pa1 == pb2) {
     link(a, b2);
-  } else if (m_a[a2].point == m_b[b].point) {
+  } else if (pa2 == pb1) {
     link(a2, b);
-  } else if (m_a[a2].point == m_b[b2].point) {
+  } else if (pa2 == pb2) {
     link(a2, b2);
+  }
+}
+
+void polygon2d_intersection::buildEdgeGrid() {
+  EdgeGrid& g = m_grid;
+  g.usable = false;
+  const int n = m_b.count;
+  if (n < 16) return;  // few edges: pairing them all is as quick
+
+  // The size of the coordinates and of the edges' extents, over both rings.
+  double c = 0.0;
+  double lmax = 0.0;
+  for (const Ring* ring : {&m_a, &m_b}) {
+    for (const Record& r : ring->rec) {
+      const pos2d& q = (*ring)[r.next].point;
+      const double ext[] = {std::fabs(r.point.x()), std::fabs(r.point.y()),
+                            std::fabs(q.x() - r.point.x()), std::fabs(q.y() - r.point.y())};
+      for (double e : ext) {
+        if (!std::isfinite(e)) return;
+      }
+      c = std::max(c, std::max(ext[0], ext[1]));
+      lmax = std::max(lmax, std::max(ext[2], ext[3]));
+    }
+  }
+  // How far apart two edges' boxes may be when the crossing found for them
+  // lies on both (rounding of the crossing point, whose cross product is at
+  // least the accuracy, and of the parameters), when an end of one lies on the
+  // other within the accuracy, or when records inserted on an edge stray from
+  // it by rounding. Bounds of the rounding errors, each taken four times over.
+  const double u = DBL_EPSILON / 2.0;
+  const double acc = ziVuruvBase::accuracy();
+  if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return;
+  const double crossing =
+      (64.0 * u * c * c * lmax + 64.0 * u * c * lmax * lmax) / acc + 8.0 * u * c;
+  const double margin =
+      4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
+  if (!(margin < c)) return;  // the bounds assume crossings near the polygons
+  g.margin = margin;
+
+  // A grid of about one cell per edge over ring B's box.
+  double x0 = m_b[0].point.x();
+  double x1 = x0;
+  double y0 = m_b[0].point.y();
+  double y1 = y0;
+  for (const Record& r : m_b.rec) {
+    x0 = std::min(x0, r.point.x());
+    x1 = std::max(x1, r.point.x());
+    y0 = std::min(y0, r.point.y());
+    y1 = std::max(y1, r.point.y());
+  }
+  const int side = std::clamp(static_cast<int>(2.0 * std::sqrt(static_cast<double>(n))), 1, 1024);
+  g.nx = side;
+  g.ny = side;
+  g.x0 = x0;
+  g.y0 = y0;
+  g.invW = x1 > x0 ? side / (x1 - x0) : 0.0;
+  g.invH = y1 > y0 ? side / (y1 - y0) : 0.0;
+
+  // Counting pass, then filling pass.
+  g.cellStart.assign(static_cast<std::size_t>(side * side + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> fill;
+    if (pass == 1) {
+      for (std::size_t i = 1; i < g.cellStart.size(); ++i) g.cellStart[i] += g.cellStart[i - 1];
+      g.items.resize(static_cast<std::size_t>(g.cellStart.back()));
+      fill.assign(g.cellStart.begin(), g.cellStart.end() - 1);
+    }
+    for (int k = 0; k < n; ++k) {
+      forCellsNear(m_b[k].point, m_b[m_b.next(k)].point, 0.0, g.x0, g.y0, g.invW, g.invH, side,
+                   side, [&](int at) {
+                     if (pass == 0) {
+                       ++g.cellStart[static_cast<std::size_t>(at) + 1];
+                     } else {
+                       g.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = k;
+                     }
+                   });
+    }
+  }
+  g.ends.resize(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) g.ends[static_cast<std::size_t>(k)] = m_b[m_b.next(k)].point;
+  g.rank.assign(static_cast<std::size_t>(n), 0);
+  int r = m_b.head;
+  for (int i = 0; i < n; ++i) {
+    g.rank[static_cast<std::size_t>(r)] = i;
+    r = m_b.next(r);
+  }
+  g.seen.assign(static_cast<std::size_t>(n), 0);
+  g.query = 0;
+  g.usable = true;
+}
+
+void polygon2d_intersection::pairWithRingB(int a) {
+  EdgeGrid& g = m_grid;
+  if (!g.usable) {
+    // The walk runs one step past the ring's current size, so records
+    // inserted meanwhile are visited and the first record is paired again.
+    int b = m_b.head;
+    for (int j = 0; j < m_b.count + 1 && !m_runaway; ++j) {
+      pair(a, b);
+      b = m_b.next(b);
+    }
+    return;
+  }
+
+  // Only the polygon edges of ring B near a's edge can meet it: those are
+  // paired in ring order, each with the records inserted on it so far and
+  // while it is paired. Every other pairing of the full walk does nothing.
+  const pos2d& p = m_a[a].point;
+  const pos2d& q = m_a[m_a.next(a)].point;
+  // Whether polygon edge k of ring B is farther than the margin from the
+  // segment p-q: both ends of one lie on the same side of the other's line,
+  // beyond the margin (cross products compared with their rounding allowed).
+  const double margin = g.margin;
+  auto beyond = [margin](const pos2d& s1, const pos2d& s2, const pos2d& e1, const pos2d& e2) {
+    const double dx = s2.x() - s1.x();
+    const double dy = s2.y() - s1.y();
+    const double len = std::sqrt(dx * dx + dy * dy);
+    const double u = DBL_EPSILON;
+    auto side = [&](const pos2d& e) {
+      const double ex = e.x() - s1.x();
+      const double ey = e.y() - s1.y();
+      const double cr = dx * ey - dy * ex;
+      const double err = 4.0 * u * (std::fabs(dx * ey) + std::fabs(dy * ex));
+      if (cr - err > margin * len * (1.0 + 4.0 * u)) return 1;
+      if (cr + err < -margin * len * (1.0 + 4.0 * u)) return -1;
+      return 0;
+    };
+    const int a = side(e1);
+    return a != 0 && a == side(e2);
+  };
+  auto apart = [&](int k, const pos2d& e1, const pos2d& e2) {
+    const pos2d& s1 = m_b[k].point;
+    const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
+    return beyond(s1, s2, e1, e2) || beyond(e1, e2, s1, s2);
+  };
+  ++g.query;
+  g.found.clear();
+  forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
+    for (int i = g.cellStart[static_cast<std::size_t>(at)];
+         i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
+      const int k = g.items[static_cast<std::size_t>(i)];
+      if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
+      g.seen[static_cast<std::size_t>(k)] = g.query;
+      if (apart(k, p, q)) continue;
+      g.found.push_back(k);
+    }
+  });
+  std::sort(g.found.begin(), g.found.end(), [&](int x, int y) {
+    return g.rank[static_cast<std::size_t>(x)] < g.rank[static_cast<std::size_t>(y)];
+  });
+  for (int k : g.found) {
+    int b = k;
+    do {
+      pair(a, b);
+      if (m_runaway) return;
+      b = m_b.next(b);
+    } while (b != k && m_b[b].owner == k && b != m_b.head);
+  }
+  // The walk's last step pairs the first record again, and one more step
+  // follows for every record that pairing inserts.
+  int steps = 1;
+  int b = m_b.head;
+  while (steps > 0 && !m_runaway) {
+    const int before = m_b.count;
+    pair(a, b);
+    steps += m_b.count - before - 1;
+    b = m_b.next(b);
   }
 }
 
@@ -184,17 +412,13 @@ void polygon2d_intersection::find_intersection_points() {
   const long long crossings = 2LL * m_a.count * m_b.count + 16;
   m_a.limit = m_a.count + crossings;
   m_b.limit = m_b.count + crossings;
-  // Both walks run one step past the ring's current size, so records
-  // inserted meanwhile are visited and the first record is paired again.
+  buildEdgeGrid();
+  // The walk over ring A, like that over ring B, runs one step past the
+  // ring's current size: records inserted meanwhile are visited, and the
+  // first record is visited again.
   int a = m_a.head;
   for (int i = 0; i < m_a.count + 1 && !m_runaway; ++i) {
-    if (m_a[a].active) {
-      int b = m_b.head;
-      for (int j = 0; j < m_b.count + 1 && !m_runaway; ++j) {
-        pair(a, b);
-        b = m_b.next(b);
-      }
-    }
+    if (m_a[a].active) pairWithRingB(a);
     a = m_a.next(a);
   }
 }
@@ -202,37 +426,130 @@ void polygon2d_intersection::find_intersection_points() {
 // ----------------------------------------------------------------------------
 // Stage 3
 
-bool polygon2d_intersection::inside(const Ring& ring, const pos2d& p) const {
-  if (!m_box.within(p, true)) return false;
+int polygon2d_intersection::Bands::band(double y) const {
+  if (!(y > y0)) return 0;
+  const double d = (y - y0) * inv;
+  return d < count ? static_cast<int>(d) : count - 1;
+}
+
+void polygon2d_intersection::buildBands(int which) {
+  const Ring& ring = which == 0 ? m_a : m_b;
+  Bands& bs = m_bands[which];
   const double acc = ziVuruvBase::accuracy();
-  int crossings = 0;
+  bs.edges.clear();
+  bs.always.clear();
+  bs.edges.reserve(static_cast<std::size_t>(ring.count));
+  bool any = false;
   int v = ring.head;
   for (int i = 0; i < ring.count; ++i) {
-    const Record& rv = ring[v];
-    const pos2d& pv = rv.point;
-    const pos2d& pw = ring[rv.next].point;
-    v = rv.next;
-    const double ylo = std::min(pv.y(), pw.y());
-    const double yhi = std::max(pv.y(), pw.y());
-    const double xhi = std::max(pv.x(), pw.x());
-    // Quick rejection of an edge that p can neither lie on nor be counted
-    // for: the margins exceed the accuracy band of the boundary test, also
-    // beyond the ends and after rounding.
-    const double my = acc * (2.0 + (yhi - ylo)) + 1e-14 * (std::fabs(pv.y()) + std::fabs(pw.y()));
-    if (p.y() < ylo - my || p.y() > yhi + my) continue;
-    const double mx = acc * (2.0 + std::fabs(pw.x() - pv.x())) + 1e-14 * (std::fabs(pv.x()) + std::fabs(pw.x()));
-    if (p.x() > xhi + mx) continue;
-
-    double t = 0.0;
-    if (line2d(pv, pw).pointOnLine(p, t)) {
-      kvTolerant tt(t, acc);
-      if (tt.clamp(0.0, 1.0)) return true;  // on the boundary
-    }
-    if (ylo < p.y() && p.y() <= yhi && p.x() <= xhi && pv.y() != pw.y()) {
-      if (pv.x() == pw.x() || p.x() <= pv.x() + (p.y() - pv.y()) * (pw.x() - pv.x()) / (pw.y() - pv.y())) {
-        ++crossings;
+    const pos2d& pv = ring[v].point;
+    const pos2d& pw = ring[ring.next(v)].point;
+    v = ring.next(v);
+    BandEdge e{
+        pv,  pw, std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()), 0.0,
+        0.0, 0.0};
+    // The margins exceed the accuracy band of the boundary test, also beyond
+    // the edge's ends and after rounding.
+    e.my = acc * (2.0 + (e.yhi - e.ylo)) + 1e-14 * (std::fabs(pv.y()) + std::fabs(pw.y()));
+    e.mx =
+        acc * (2.0 + std::fabs(pw.x() - pv.x())) + 1e-14 * (std::fabs(pv.x()) + std::fabs(pw.x()));
+    // Length times the farthest a point on the edge may lie from its line.
+    const double dx = pw.x() - pv.x();
+    const double dy = pw.y() - pv.y();
+    const double len = std::sqrt(dx * dx + dy * dy);
+    e.off = len * (2.0 * acc + 16.0 * DBL_EPSILON *
+                                   (std::fabs(pv.x()) + std::fabs(pv.y()) + std::fabs(pw.x()) +
+                                    std::fabs(pw.y()) + len));
+    const double lo = e.ylo - e.my;
+    const double hi = e.yhi + e.my;
+    if (std::isnan(lo) || std::isnan(hi)) {
+      bs.always.push_back(static_cast<int>(bs.edges.size()));
+    } else if (std::isfinite(lo) && std::isfinite(hi)) {
+      if (!any) {
+        bs.y0 = lo;
+        bs.y1 = hi;
+        any = true;
       }
+      bs.y0 = std::min(bs.y0, lo);
+      bs.y1 = std::max(bs.y1, hi);
     }
+    bs.edges.push_back(e);
+  }
+  // About two bands per square root of the edge count, fewer when long edges
+  // would be listed too often.
+  const int n = static_cast<int>(bs.edges.size());
+  int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 4096);
+  for (;;) {
+    bs.count = count;
+    bs.inv = any && bs.y1 > bs.y0 ? count / (bs.y1 - bs.y0) : 0.0;
+    bs.start.assign(static_cast<std::size_t>(count + 1), 0);
+    long long listed = 0;
+    for (const BandEdge& e : bs.edges) {
+      const double lo = e.ylo - e.my;
+      const double hi = e.yhi + e.my;
+      if (std::isnan(lo) || std::isnan(hi)) continue;
+      const int b0 = bs.band(lo);
+      const int b1 = bs.band(hi);
+      listed += b1 - b0 + 1;
+      for (int b = b0; b <= b1; ++b) ++bs.start[static_cast<std::size_t>(b + 1)];
+    }
+    if (count == 1 || listed <= 32LL * n + 1024) break;
+    count /= 2;
+  }
+  for (std::size_t i = 1; i < bs.start.size(); ++i) bs.start[i] += bs.start[i - 1];
+  bs.items.resize(static_cast<std::size_t>(bs.start.back()));
+  std::vector<int> fill(bs.start.begin(), bs.start.end() - 1);
+  for (int i = 0; i < n; ++i) {
+    const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
+    const double lo = e.ylo - e.my;
+    const double hi = e.yhi + e.my;
+    if (std::isnan(lo) || std::isnan(hi)) continue;
+    for (int b = bs.band(lo); b <= bs.band(hi); ++b)
+      bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = i;
+  }
+}
+
+bool polygon2d_intersection::inside(int which, const pos2d& p) const {
+  if (!m_box.within(p, true)) return false;
+  const Bands& bs = m_bands[which];
+  const double acc = ziVuruvBase::accuracy();
+  int crossings = 0;
+  // The edge's verdict: true when p lies on it; otherwise it counts its
+  // crossing of the ray from p towards +x (even-odd rule). The order of the
+  // edges does not matter.
+  auto onEdge = [&](const BandEdge& e) {
+    // Quick rejection of an edge that p can neither lie on nor be counted for.
+    if (p.y() < e.ylo - e.my || p.y() > e.yhi + e.my) return false;
+    if (p.x() > e.xhi + e.mx) return false;
+    const pos2d& v = e.v;
+    const pos2d& w = e.w;
+    // Farther from the edge's line than the accuracy allows (the cross product
+    // with its rounding allowed), p cannot be on the edge.
+    const double ex = p.x() - v.x();
+    const double ey = p.y() - v.y();
+    const double dx = w.x() - v.x();
+    const double dy = w.y() - v.y();
+    const double cr = std::fabs(dx * ey - dy * ex) -
+                      4.0 * DBL_EPSILON * (std::fabs(dx * ey) + std::fabs(dy * ex));
+    double t = 0.0;
+    if (!(cr > e.off) && line2d(v, w).pointOnLine(p, t)) {
+      kvTolerant tt(t, acc);
+      if (tt.clamp(0.0, 1.0)) return true;
+    }
+    if (e.ylo < p.y() && p.y() <= e.yhi && p.x() <= e.xhi && v.y() != w.y()) {
+      if (v.x() == w.x() || p.x() <= v.x() + (p.y() - v.y()) * (w.x() - v.x()) / (w.y() - v.y()))
+        ++crossings;
+    }
+    return false;
+  };
+  const int b = bs.band(p.y());
+  for (int i = bs.start[static_cast<std::size_t>(b)]; i < bs.start[static_cast<std::size_t>(b + 1)];
+       ++i) {
+    if (onEdge(bs.edges[static_cast<std::size_t>(bs.items[static_cast<std::size_t>(i)])]))
+      return true;
+  }
+  for (int i : bs.always) {
+    if (onEdge(bs.edges[static_cast<std::size_t>(i)])) return true;
   }
   return crossings % 2 != 0;
 }
@@ -242,7 +559,7 @@ bool polygon2d_intersection::pointInside(int ring, int r) {
   signed char& known = m_pointInside[ring][static_cast<std::size_t>(r)];
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
-    known = inside(ring == 0 ? m_b : m_a, c[r].point) ? kYes : kNo;
+    known = inside(1 - ring, c[r].point) ? kYes : kNo;
   }
   return known == kYes;
 }
@@ -251,8 +568,7 @@ bool polygon2d_intersection::edgeInside(int ring, int r) {
   signed char& known = m_edgeInside[ring][static_cast<std::size_t>(r)];
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
-    const line2d edge(c[r].point, c[c.next(r)].point);
-    known = inside(ring == 0 ? m_b : m_a, edge.interpolate(0.5)) ? kYes : kNo;
+    known = inside(1 - ring, interpolatePoints(c[r].point, c[c.next(r)].point, 0.5)) ? kYes : kNo;
   }
   return known == kYes;
 }
@@ -262,7 +578,8 @@ bool polygon2d_intersection::walk(int start, int startRing) {
   // at some depth fails again at any greater depth of the same walk (less room
   // before the guard, the same target), so it is not explored again.
   Ring* rings[2] = {&m_a, &m_b};
-  const std::size_t guard = static_cast<std::size_t>(m_a.count) + static_cast<std::size_t>(m_b.count);
+  const std::size_t guard =
+      static_cast<std::size_t>(m_a.count) + static_cast<std::size_t>(m_b.count);
   ++m_stamp;
   m_path.clear();
   m_stack.clear();
@@ -360,6 +677,8 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
 
 bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
   if (m_runaway) return false;
+  buildBands(0);
+  buildBands(1);
   for (int k = 0; k < 2; ++k) {
     const std::size_t n = (k == 0 ? m_a : m_b).rec.size();
     m_failStamp[k].assign(n, 0);

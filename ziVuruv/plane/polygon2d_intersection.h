@@ -70,7 +70,8 @@ class polygon2d_intersection {
     pos2d point;
     int next = -1;
     int prev = -1;
-    int link = -1;  // the matching record of the other ring, or -1
+    int link = -1;   // the matching record of the other ring, or -1
+    int owner = -1;  // the polygon vertex whose edge this record lies on
     bool active = true;
   };
 
@@ -89,15 +90,22 @@ class polygon2d_intersection {
     const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
   };
 
-  // The record at parameter t on the edge r -> succ: r itself for t == 0 or
-  // when the point at t equals r's (global accuracy), succ likewise for t == 1
-  // or its point, else a new record at edge.interpolate(t) inserted before
+  // The record at parameter t on the edge r -> succ (points e1 -> e2): r for
+  // t == 0 or when the point at t equals r's (global accuracy), succ likewise
+  // for t == 1 or its point, else a new record at that point, inserted before
   // succ.
-  int recordAt(Ring& ring, int r, int succ, const line2d& edge, double t);
+  int recordAt(Ring& ring, int r, int succ, const pos2d& e1, const pos2d& e2, double t);
   void link(int a, int b);
   void pair(int a, int b);
-  // Whether p lies inside ring r or on its boundary.
-  bool inside(const Ring& r, const pos2d& p) const;
+  // Whether p lies inside ring `ring` or on its boundary.
+  bool inside(int ring, const pos2d& p) const;
+  // Pairs a with every record of ring B, in ring order from its first record,
+  // then once more with the first (and with what that pairing inserts).
+  void pairWithRingB(int a);
+  // Prepares the search for the edges of ring B near an edge of ring A.
+  void buildEdgeGrid();
+  // Prepares the inside tests of stage 3.
+  void buildBands(int ring);
   // Whether record r of ring `ring` lies inside the other ring.
   bool pointInside(int ring, int r);
   // Whether the midpoint of the edge from record r lies inside the other ring.
@@ -109,6 +117,55 @@ class polygon2d_intersection {
   Ring m_b;
   bbox2d m_box;
   bool m_runaway = false;
+
+  // Stage 2: the polygon edges of ring B in the cells of a uniform grid. Two
+  // edges whose boxes are farther apart than `margin` can neither cross nor
+  // touch, even after rounding, so only the edges in the cells near an edge
+  // of ring A are paired with it, in ring order.
+  struct EdgeGrid {
+    bool usable = false;
+    double margin = 0.0;
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double invW = 0.0;
+    double invH = 0.0;
+    int nx = 1;
+    int ny = 1;
+    std::vector<int> cellStart;  // edges of cell c: items[cellStart[c] .. cellStart[c + 1])
+    std::vector<int> items;
+    std::vector<pos2d> ends;  // the far end of each polygon edge
+    std::vector<int> rank;    // position of each polygon edge in ring order
+    std::vector<int> seen;    // stamp of the last query that found the edge
+    std::vector<int> found;   // the edges of the current query
+    int query = 0;
+  };
+  EdgeGrid m_grid;
+
+  // Stage 3: the edges of each ring in horizontal bands. An edge is listed in
+  // every band that its height range, widened by its boundary margin, meets;
+  // an edge with a NaN coordinate is listed apart and always looked at.
+  struct BandEdge {
+    pos2d v;
+    pos2d w;
+    double ylo;
+    double yhi;
+    double xhi;
+    double my;   // how far p may lie above or below and still be on the edge
+    double mx;   // how far p may lie to the right and still be on the edge
+    double off;  // bound of |cross product| for points on the edge
+  };
+  struct Bands {
+    std::vector<BandEdge> edges;
+    double y0 = 0.0;
+    double y1 = 0.0;
+    double inv = 0.0;
+    int count = 1;
+    std::vector<int> start;
+    std::vector<int> items;
+    std::vector<int> always;
+    int band(double y) const;
+  };
+  Bands m_bands[2];
 
   // Working storage of the region walk.
   struct Frame {

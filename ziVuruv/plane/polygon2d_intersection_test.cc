@@ -91,7 +91,10 @@ std::vector<RegionCase> regionCases() {
   const polygon2d u = ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
   const polygon2d bar = ring({{-1, 2}, {4, 2}, {4, 2.5}, {-1, 2.5}});
   return {
-      {"offset squares", kSquare, moved(kSquare, 0.5, 0.5), {{{1, 0.5}, {1, 1}, {0.5, 1}, {0.5, 0.5}}}},
+      {"offset squares",
+       kSquare,
+       moved(kSquare, 0.5, 0.5),
+       {{{1, 0.5}, {1, 1}, {0.5, 1}, {0.5, 0.5}}}},
       {"identical squares", kSquare, kSquare, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
       {"inner square second",
        ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
@@ -105,7 +108,10 @@ std::vector<RegionCase> regionCases() {
        ring({{0, 0}, {4, 0}, {0, 4}}),
        ring({{1, 1}, {5, 1}, {1, 5}}),
        {{{3, 1}, {1, 3}, {1, 1}}}},
-      {"U and bar", u, bar, {{{3, 2}, {3, 2.5}, {2, 2.5}, {2, 2}}, {{1, 2}, {1, 2.5}, {0, 2.5}, {0, 2}}}},
+      {"U and bar",
+       u,
+       bar,
+       {{{3, 2}, {3, 2.5}, {2, 2.5}, {2, 2}}, {{1, 2}, {1, 2.5}, {0, 2.5}, {0, 2}}}},
   };
 }
 
@@ -141,7 +147,8 @@ TEST(Polygon2dIntersect, NoCommonAreaLeavesTheOutputAlone) {
       {"touching at a corner", kSquare, moved(kSquare, 1, 1)},
       {"side by side", kSquare, moved(kSquare, 1, 0)},
       {"sharing half an edge", kSquare, moved(kSquare, 1, 0.5)},
-      {"boxes overlap, shapes do not", ring({{0, 0}, {4, 0}, {0, 4}}), ring({{4, 4}, {1, 4}, {4, 1}})},
+      {"boxes overlap, shapes do not", ring({{0, 0}, {4, 0}, {0, 4}}),
+       ring({{4, 4}, {1, 4}, {4, 1}})},
       {"empty first", polygon2d(), kSquare},
       {"empty second", kSquare, polygon2d()},
   };
@@ -197,7 +204,8 @@ TEST(Polygon2dIntersect, ShortEdgeOnVeryLongEdge) {
   for (bool swap : {false, true}) {
     SCOPED_TRACE(swap);
     List<polygon2d> out;
-    ASSERT_TRUE(swap ? longBox.intersect(shortTriangle, out) : shortTriangle.intersect(longBox, out));
+    ASSERT_TRUE(swap ? longBox.intersect(shortTriangle, out)
+                     : shortTriangle.intersect(longBox, out));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NEAR(out.front().area(), 0.25, 1e-9);
   }
@@ -220,17 +228,24 @@ TEST(Polygon2dIntersect, BadInputFailsQuietly) {
       ring({{0.5, 0.5}}),
       ring({{0.5, 0}}),  // a point on an edge
       ring({{0.5, 0.5}, {0.7, 0.2}}),
-      ring({{0, 0}, {0.5, 0}, {0.5, 0}, {0.5, 0}, {1, 0}, {1, 1}}),     // repeated vertex on an edge
-      ring({{0.2, 0}, {0.2 + 1e-7, 0}, {0.2 + 1e-7, 1e-7}}),           // shorter than the accuracy
-      ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),           // duplicates
-      ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),       // collinear runs
-      ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),                           // bow tie
-      ring({{-1, 0.5}, {2, 0.5}, {-1, 0.5}}),                           // there and back
+      ring({{0, 0}, {0.5, 0}, {0.5, 0}, {0.5, 0}, {1, 0}, {1, 1}}),  // repeated vertex on an edge
+      ring({{0.2, 0}, {0.2 + 1e-7, 0}, {0.2 + 1e-7, 1e-7}}),         // shorter than the accuracy
+      ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),        // duplicates
+      ring({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0, 1}}),    // collinear runs
+      ring({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),                        // bow tie
+      ring({{-1, 0.5}, {2, 0.5}, {-1, 0.5}}),                        // there and back
       ring({{0, 0}, {kNaN, 0.5}, {1, 1}}),
       ring({{kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}}),
       ring({{0, 0}, {kInf, 0.5}, {1, 1}}),
       ring({{-kInf, -kInf}, {kInf, -kInf}, {kInf, kInf}, {-kInf, kInf}}),
-      ring({{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}, {0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}}),
+      ring({{0.2, 0.2},
+            {0.8, 0.2},
+            {0.8, 0.8},
+            {0.2, 0.8},
+            {0.2, 0.2},
+            {0.8, 0.2},
+            {0.8, 0.8},
+            {0.2, 0.8}}),
   };
   for (const polygon2d& p : cases) {
     for (bool first : {true, false}) {
@@ -305,10 +320,12 @@ TEST(Polygon2dIntersect, FuzzedRingsStayBoundedAndSane) {
         break;
       default:  // a star against a convex ring: the area is known
         a = randomStar(rng, 3 + size(rng), 0, 0, 1);
-        b = regular(3 + size(rng), offset(rng), offset(rng), 0.4 + 0.3 * (offset(rng) + 1), offset(rng));
+        b = regular(3 + size(rng), offset(rng), offset(rng), 0.4 + 0.3 * (offset(rng) + 1),
+                    offset(rng));
         break;
     }
-    SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(a) << "| " << describe(b));
+    SCOPED_TRACE(testing::Message()
+                 << "round " << round << ": " << describe(a) << "| " << describe(b));
     List<polygon2d> out;
     const bool ok = a.intersect(b, out);
     EXPECT_EQ(ok, !out.empty());

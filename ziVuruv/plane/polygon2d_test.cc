@@ -1,3 +1,5 @@
+#include "ziVuruv/plane/polygon2d.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -6,7 +8,6 @@
 
 #include "gtest/gtest.h"
 #include "kivra/DatabaseHandle.h"
-#include "ziVuruv/plane/polygon2d.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ TEST(Polygon2d, IndexingWrapsBothWays) {
     int i;
     double x, y;
   };
-  const Case cases[] = {{0, 0, 0}, {-1, 0, 1}, {4, 0, 0}, {5, 1, 0}, {-5, 0, 1}, {-8, 0, 0}, {2, 1, 1}};
+  const Case cases[] = {{0, 0, 0},  {-1, 0, 1}, {4, 0, 0}, {5, 1, 0},
+                        {-5, 0, 1}, {-8, 0, 0}, {2, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.i);
     EXPECT_EQ(p[c.i].x(), c.x);
@@ -97,7 +99,7 @@ TEST(Polygon2d, LShapeMeasures) {
     ASSERT_EQ(a.size(), 6u);
     double sum = 0.0;
     for (double v : a) sum += v;
-    EXPECT_NEAR(sum, 4 * kPi, 1e-12);  // (n - 2) * pi
+    EXPECT_NEAR(sum, 4 * kPi, 1e-12);     // (n - 2) * pi
     const int reflex = reversed ? 2 : 3;  // the vertex (1, 1)
     EXPECT_NEAR(a[reflex], 1.5 * kPi, 1e-12);
   }
@@ -166,9 +168,8 @@ TEST(Polygon2d, PointInSquare) {
       int r;
     };
     const Case cases[] = {
-        {{0.5, 0.5}, 1}, {{1, 0.5}, 0},  {{0, 0}, 0},      {{0.5, 1}, 0},
-        {{1.5, 0.5}, -1}, {{-0.5, 0}, -1}, {{0.5, 1.5}, -1}, {{kNaN, 0.5}, -1},
-        {{0, 0.5}, 0},   {{1 - 1e-15, 0.5}, 0},
+        {{0.5, 0.5}, 1}, {{1, 0.5}, 0},    {{0, 0}, 0},       {{0.5, 1}, 0}, {{1.5, 0.5}, -1},
+        {{-0.5, 0}, -1}, {{0.5, 1.5}, -1}, {{kNaN, 0.5}, -1}, {{0, 0.5}, 0}, {{1 - 1e-15, 0.5}, 0},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "(" << c.q.x() << ", " << c.q.y() << ")");
@@ -238,8 +239,7 @@ TEST(Polygon2d, IsDiagonal) {
       {0, 3, true},   // to the reflex corner
       {1, 5, false},  // (2,0)-(0,2) touches the reflex corner
       {2, 4, true},   // outside the polygon: the test does not look
-      {0, 2, true},
-      {5, 3, true},
+      {0, 2, true},  {5, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << "-" << c.b);
@@ -248,7 +248,8 @@ TEST(Polygon2d, IsDiagonal) {
     EXPECT_EQ(l.isDiagonal(a, b), c.diagonal);
   }
   // The segment (1,0)-(1,3) in a ring whose edge (1,1)-(1,2) lies on its line.
-  polygon2d q = ring({{0, 0}, {1, 0}, {3, 0}, {3, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {1, 1}, {0, 1}});
+  polygon2d q =
+      ring({{0, 0}, {1, 0}, {3, 0}, {3, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {1, 1}, {0, 1}});
   auto a = std::next(q.begin(), 1);
   auto b = std::next(q.begin(), 4);
   EXPECT_FALSE(q.isDiagonal(a, b));

@@ -30,7 +30,8 @@ std::string describe(const polygon2d& p) {
 
 // Twice the signed area of a triangle's projection on z = 0.
 double signedArea2(const triangle3d& t) {
-  return (t[1].x() - t[0].x()) * (t[2].y() - t[0].y()) - (t[1].y() - t[0].y()) * (t[2].x() - t[0].x());
+  return (t[1].x() - t[0].x()) * (t[2].y() - t[0].y()) -
+         (t[1].y() - t[0].y()) * (t[2].x() - t[0].x());
 }
 
 struct Expected {
@@ -46,9 +47,15 @@ TEST(Polygon2dEarClipping, TrianglesInClippingOrderAndWinding) {
       {"triangle", ring({{0, 0}, {2, 0}, {0, 1}}), {{{0, 1}, {0, 0}, {2, 0}}}},
       {"clockwise triangle", ring({{0, 0}, {0, 1}, {2, 0}}), {{{2, 0}, {0, 0}, {0, 1}}}},
       {"square", square, {{{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 0}, {1, 1}}}},
-      {"clockwise square", polygon2d(square, true), {{{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 1}, {1, 0}}}},
-      {"L", l,
-       {{{0, 0}, {2, 0}, {2, 1}}, {{0, 0}, {2, 1}, {1, 1}}, {{0, 2}, {0, 0}, {1, 1}}, {{0, 2}, {1, 1}, {1, 2}}}},
+      {"clockwise square",
+       polygon2d(square, true),
+       {{{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 1}, {1, 0}}}},
+      {"L",
+       l,
+       {{{0, 0}, {2, 0}, {2, 1}},
+        {{0, 0}, {2, 1}, {1, 1}},
+        {{0, 2}, {0, 0}, {1, 1}},
+        {{0, 2}, {1, 1}, {1, 2}}}},
   };
   for (const Expected& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +88,8 @@ TEST(Polygon2dEarClipping, FailuresKeepWhatWasAppended) {
       {"two vertices", ring({{1, 1}, {2, 2}}), 0},
       {"collinear", ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), 0},
       // A square with a flat spike: no corner is an ear.
-      {"square with a flat spike", ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {-1, 0}, {-2, 0}}), 0},
+      {"square with a flat spike", ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {-1, 0}, {-2, 0}}),
+       0},
       // One ear, then the collinear run blocks every corner left.
       {"collinear run", ring({{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 3}}), 1},
   };
@@ -200,8 +208,20 @@ std::vector<Named> namedShapes() {
       {"L", ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}})},
       {"U", ring({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}})},
       {"arrow", ring({{0, 1}, {3, 1}, {3, 0}, {5, 2}, {3, 4}, {3, 3}, {0, 3}, {1, 2}})},
-      {"cross", ring({{1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {0, 2}, {0, 1}, {1, 1}})},
-      {"hook", ring({{0, 0}, {4, 0}, {4, 4}, {1, 4}, {1, 2}, {3, 2}, {3, 1}, {0.5, 1}, {0.5, 5}, {0, 5}})},
+      {"cross", ring({{1, 0},
+                      {2, 0},
+                      {2, 1},
+                      {3, 1},
+                      {3, 2},
+                      {2, 2},
+                      {2, 3},
+                      {1, 3},
+                      {1, 2},
+                      {0, 2},
+                      {0, 1},
+                      {1, 1}})},
+      {"hook",
+       ring({{0, 0}, {4, 0}, {4, 4}, {1, 4}, {1, 2}, {3, 2}, {3, 1}, {0.5, 1}, {0.5, 5}, {0, 5}})},
       {"comb", comb(12)},
       {"star", star(7, 0.35, 0.1)},
       {"spiky star", star(24, 0.1, 0.0)},
@@ -266,6 +286,101 @@ TEST(Polygon2dEarClipping, FuzzedRings) {
       EXPECT_EQ(out.size(), p.size() - 2);
     } else {
       EXPECT_LT(out.size(), p.size() - 2);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Ear clipping exactly as described, step by step on a copy of the ring,
+// through the polygon's own tests: the reference for the fast clipping.
+bool clipLiterally(const polygon2d& p, std::vector<std::vector<pos2d>>& out) {
+  std::vector<pos2d> ring(p.begin(), p.end());
+  const int o = p.orientation();
+  if (ring.size() <= 2) return false;
+  std::size_t v = 0;
+  while (ring.size() > 2) {
+    if (v >= ring.size()) return false;
+    const std::size_t n = ring.size();
+    const pos2d u = ring[(v + n - 1) % n];
+    const pos2d cur = ring[v];
+    const pos2d w = ring[(v + 1) % n];
+    if (n == 3) {
+      out.push_back({u, cur, w});
+      return true;
+    }
+    polygon2d copy;
+    for (const pos2d& q : ring) copy.push_back(q);
+    auto iu = std::next(copy.begin(), static_cast<std::ptrdiff_t>((v + n - 1) % n));
+    auto iw = std::next(copy.begin(), static_cast<std::ptrdiff_t>((v + 1) % n));
+    const bool ear =
+        copy.pointInPolygon(pos2d((u.x() + w.x()) * 0.5, (u.y() + w.y()) * 0.5)) == 1 &&
+        copy.isDiagonal(iu, iw) && (cur - u).cross(w - cur) * o > 0;
+    if (ear) {
+      out.push_back({u, cur, w});
+      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(v));
+      v = 0;
+    } else {
+      ++v;
+    }
+  }
+  return true;
+}
+
+TEST(Polygon2dEarClipping, AgreesWithTheStepByStepClipping) {
+  std::mt19937 rng(11u);
+  std::uniform_int_distribution<int> size(3, 40);
+  std::uniform_int_distribution<int> grid(0, 6);
+  std::uniform_real_distribution<double> radius(0.2, 1.0);
+  std::vector<polygon2d> rings;
+  for (const Named& n : namedShapes()) {
+    if (n.p.size() <= 60) rings.push_back(n.p);
+  }
+  // A corner whose chord is blocked by an edge that is clipped away later.
+  rings.push_back(ring({{3, 1},
+                        {5, 0},
+                        {0, 0},
+                        {3, 3},
+                        {2, 4},
+                        {1, 4},
+                        {1, 5},
+                        {4, 4},
+                        {6, 3},
+                        {0, 5},
+                        {3, 2},
+                        {5, 2},
+                        {2, 1},
+                        {3, 2}}));
+  for (int round = 0; round < 2000; ++round) {
+    polygon2d p;
+    const int n = size(rng);
+    for (int i = 0; i < n; ++i) {
+      if (round % 2 == 0) {
+        const double a = 2 * kPi * i / n;
+        const double r = radius(rng);
+        p.push_back(pos2d(r * std::cos(a), r * std::sin(a)));
+      } else {
+        p.push_back(pos2d(grid(rng), grid(rng)));
+      }
+    }
+    rings.push_back(p);
+  }
+  for (const polygon2d& p : rings) {
+    SCOPED_TRACE(describe(p));
+    std::vector<std::vector<pos2d>> want;
+    const bool ok = clipLiterally(p, want);
+    List<triangle3d> got;
+    ASSERT_EQ(p.triangulateEarClipping(got), ok);
+    ASSERT_EQ(got.size(), want.size());
+    auto it = got.begin();
+    for (const std::vector<pos2d>& t : want) {
+      for (unsigned k = 0; k < 3; ++k) {
+        EXPECT_EQ((*it)[k].x(), t[k].x());
+        EXPECT_EQ((*it)[k].y(), t[k].y());
+      }
+      ++it;
     }
   }
 }

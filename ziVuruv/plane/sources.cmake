@@ -8,6 +8,7 @@ list(APPEND ZIVURUV_HEADERS
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/bbox2d.cpp
   ziVuruv/plane/line2d.cpp
+  ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
   ziVuruv/plane/polygon2dEdge.h
   ziVuruv/plane/polygon2d_intersection.cpp
