@@ -16,7 +16,8 @@ run_suite() {
 }
 
 if [ "$mode" = all ] || [ "$mode" = --plain ]; then
-  run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # The benchmarks are built (not run) so that they keep compiling.
+  run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIVURUV_BUILD_BENCH=ON
 fi
 if [ "$mode" = all ] || [ "$mode" = --sanitize ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
