@@ -39,6 +39,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "plane3d",
       "polygon2d",
       "bbox3d",
+      "oriented_bbox3d",
       "locsys3d",
       "kvMatrixNxN",
       "cylindrical3d",

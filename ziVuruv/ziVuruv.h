@@ -55,6 +55,7 @@
 // Spatial geometry.
 #include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"

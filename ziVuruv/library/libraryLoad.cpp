@@ -24,6 +24,7 @@
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
@@ -82,6 +83,7 @@ ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
+ZIVURUV_TYPESPEC(oriented_bbox3d, "oriented_bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
@@ -121,6 +123,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<plane3d>::the_instance,
     &os_ts<polygon2d>::the_instance,
     &os_ts<bbox3d>::the_instance,
+    &os_ts<oriented_bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<cylindrical3d>::the_instance,

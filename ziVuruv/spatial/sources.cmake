@@ -2,6 +2,7 @@
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/spatial/bbox3d.h
   ziVuruv/spatial/line3d.h
+  ziVuruv/spatial/oriented_bbox3d.h
   ziVuruv/spatial/plane3d.h
   ziVuruv/spatial/polygon3d.h
   ziVuruv/spatial/triangle3d.h
@@ -11,6 +12,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/spatial/box_solid.cpp
   ziVuruv/spatial/box_solid.h
   ziVuruv/spatial/line3d.cpp
+  ziVuruv/spatial/oriented_bbox3d.cpp
   ziVuruv/spatial/plane3d.cpp
   ziVuruv/spatial/pointAverage.h
   ziVuruv/spatial/polygon3d.cpp
@@ -19,6 +21,7 @@ list(APPEND ZIVURUV_SOURCES
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/bbox3d_test.cc
   ziVuruv/spatial/line3d_test.cc
+  ziVuruv/spatial/oriented_bbox3d_test.cc
   ziVuruv/spatial/plane3d_test.cc
   ziVuruv/spatial/polygon3d_test.cc
   ziVuruv/spatial/triangle3d_test.cc
