@@ -42,6 +42,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "oriented_bbox3d",
       "locsys3d",
       "kvMatrixNxN",
+      "massInfo3d",
       "cylindrical3d",
       "spherical3d",
       "cartesian3d",

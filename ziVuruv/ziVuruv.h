@@ -66,5 +66,6 @@
 #include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.
+#include "ziVuruv/structural/massInfo3d.h"
 
 #endif  // ZIVURUV_ZIVURUV_H_

@@ -28,6 +28,7 @@
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/structural/massInfo3d.h"
 #include "ziVuruv/transform/cartesian3d.h"
 #include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
@@ -86,6 +87,7 @@ ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(oriented_bbox3d, "oriented_bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
+ZIVURUV_TYPESPEC(massInfo3d, "massInfo3d");
 ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
 ZIVURUV_TYPESPEC(spherical3d, "spherical3d");
 ZIVURUV_TYPESPEC(cartesian3d, "cartesian3d");
@@ -126,6 +128,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<oriented_bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
+    &os_ts<massInfo3d>::the_instance,
     &os_ts<cylindrical3d>::the_instance,
     &os_ts<spherical3d>::the_instance,
     &os_ts<cartesian3d>::the_instance,
