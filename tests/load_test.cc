@@ -40,7 +40,10 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "polygon2d",
       "bbox3d",
       "locsys3d",
+      "rotationField3d",
+      "kvBoxRegion",
       "kvMatrixNxN",
+      "kvPointEvaluator",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

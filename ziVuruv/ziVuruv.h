@@ -37,7 +37,9 @@
 #include "ziVuruv/transform/matrix2d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
+#include "ziVuruv/transform/projectionOnPlane.h"
 #include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/rotationField3d.h"
 #include "ziVuruv/transform/scale3d.h"
 #include "ziVuruv/transform/trans3d.h"
 #include "ziVuruv/transform/translate3d.h"
@@ -50,12 +52,17 @@
 
 // Spatial geometry.
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/kvBoxRegion.h"
+#include "ziVuruv/spatial/kvGeometryEvaluator_0d.h"
+#include "ziVuruv/spatial/kvGeometryRegion.h"
+#include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
+#include "ziVuruv/numeric/kvJacobi.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/kvMatrixTNxN.h"
 #include "ziVuruv/numeric/pVector.h"

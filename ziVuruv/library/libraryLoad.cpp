@@ -22,6 +22,8 @@
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/kvBoxRegion.h"
+#include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
@@ -30,6 +32,7 @@
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
 #include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/rotationField3d.h"
 #include "ziVuruv/transform/scale3d.h"
 #include "ziVuruv/transform/trans3d.h"
 #include "ziVuruv/transform/translate3d.h"
@@ -79,7 +82,10 @@ ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
+ZIVURUV_TYPESPEC(rotationField3d, "rotationField3d");
+ZIVURUV_TYPESPEC(kvBoxRegion, "kvBoxRegion");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
+ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -115,7 +121,10 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<polygon2d>::the_instance,
     &os_ts<bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
+    &os_ts<rotationField3d>::the_instance,
+    &os_ts<kvBoxRegion>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
+    &os_ts<kvPointEvaluator>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 

@@ -1,4 +1,5 @@
 list(APPEND ZIVURUV_HEADERS
+  ziVuruv/numeric/kvJacobi.h
   ziVuruv/numeric/kvMatrixNxN.h
   ziVuruv/numeric/kvMatrixTNxN.h
   ziVuruv/numeric/pVector.h
@@ -6,8 +7,10 @@ list(APPEND ZIVURUV_HEADERS
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/numeric/gaussJordan.h
   ziVuruv/numeric/gaussJordan.cpp
+  ziVuruv/numeric/kvJacobi.cpp
   ziVuruv/numeric/kvMatrixNxN.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/numeric/kvJacobi_test.cc
   ziVuruv/numeric/kvMatrixNxN_test.cc
 )

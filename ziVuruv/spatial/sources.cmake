@@ -1,6 +1,10 @@
 # Sources of the spatial subsystem.
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/spatial/bbox3d.h
+  ziVuruv/spatial/kvBoxRegion.h
+  ziVuruv/spatial/kvGeometryEvaluator_0d.h
+  ziVuruv/spatial/kvGeometryRegion.h
+  ziVuruv/spatial/kvPointEvaluator.h
   ziVuruv/spatial/line3d.h
   ziVuruv/spatial/plane3d.h
   ziVuruv/spatial/polygon3d.h
@@ -10,6 +14,8 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/spatial/bbox3d.cpp
   ziVuruv/spatial/box_solid.cpp
   ziVuruv/spatial/box_solid.h
+  ziVuruv/spatial/kvBoxRegion.cpp
+  ziVuruv/spatial/kvPointEvaluator.cpp
   ziVuruv/spatial/line3d.cpp
   ziVuruv/spatial/plane3d.cpp
   ziVuruv/spatial/pointAverage.h
@@ -18,6 +24,8 @@ list(APPEND ZIVURUV_SOURCES
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/bbox3d_test.cc
+  ziVuruv/spatial/kvBoxRegion_test.cc
+  ziVuruv/spatial/kvPointEvaluator_test.cc
   ziVuruv/spatial/line3d_test.cc
   ziVuruv/spatial/plane3d_test.cc
   ziVuruv/spatial/polygon3d_test.cc
