@@ -20,6 +20,18 @@
 
 // Foundation.
 #include "ziVuruv/foundation/export.h"
+#include "ziVuruv/foundation/kvComplexVector6.h"
+#include "ziVuruv/foundation/kvFixedVector.h"
+#include "ziVuruv/foundation/kvFixedVector2.h"
+#include "ziVuruv/foundation/kvFixedVector3.h"
+#include "ziVuruv/foundation/kvFixedVector6.h"
+#include "ziVuruv/foundation/kvIndex1.h"
+#include "ziVuruv/foundation/kvIndex2.h"
+#include "ziVuruv/foundation/kvIndex3.h"
+#include "ziVuruv/foundation/kvVector1.h"
+#include "ziVuruv/foundation/kvVector2.h"
+#include "ziVuruv/foundation/kvVector3.h"
+#include "ziVuruv/foundation/kvVector6.h"
 #include "ziVuruv/foundation/kvModelTolerances.h"
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"

@@ -1,5 +1,17 @@
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/foundation/export.h
+  ziVuruv/foundation/kvComplexVector6.h
+  ziVuruv/foundation/kvFixedVector.h
+  ziVuruv/foundation/kvFixedVector2.h
+  ziVuruv/foundation/kvFixedVector3.h
+  ziVuruv/foundation/kvFixedVector6.h
+  ziVuruv/foundation/kvIndex1.h
+  ziVuruv/foundation/kvIndex2.h
+  ziVuruv/foundation/kvIndex3.h
+  ziVuruv/foundation/kvVector1.h
+  ziVuruv/foundation/kvVector2.h
+  ziVuruv/foundation/kvVector3.h
+  ziVuruv/foundation/kvVector6.h
   ziVuruv/foundation/kvModelTolerances.h
   ziVuruv/foundation/kvTolerant.h
   ziVuruv/foundation/ziVuruvBase.h
@@ -9,6 +21,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/foundation/ziVuruvBase.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/foundation/kvFixedVector_test.cc
   ziVuruv/foundation/kvModelTolerances_test.cc
   ziVuruv/foundation/kvTolerant_test.cc
   ziVuruv/foundation/ziVuruvBase_test.cc

@@ -5,11 +5,20 @@
 // loaded, in the fixed order below, and deregistered in reverse order when it
 // is unloaded.
 
+#include <complex>
 #include <iterator>
 #include <list>
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/foundation/kvComplexVector6.h"
+#include "ziVuruv/foundation/kvIndex1.h"
+#include "ziVuruv/foundation/kvIndex2.h"
+#include "ziVuruv/foundation/kvIndex3.h"
+#include "ziVuruv/foundation/kvVector1.h"
+#include "ziVuruv/foundation/kvVector2.h"
+#include "ziVuruv/foundation/kvVector3.h"
+#include "ziVuruv/foundation/kvVector6.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
@@ -84,6 +93,15 @@ ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(rotationField3d, "rotationField3d");
 ZIVURUV_TYPESPEC(kvBoxRegion, "kvBoxRegion");
+ZIVURUV_TYPESPEC(kvVector1, "kvVector1");
+ZIVURUV_TYPESPEC(kvVector2, "kvVector2");
+ZIVURUV_TYPESPEC(kvVector3, "kvVector3");
+ZIVURUV_TYPESPEC(kvVector6, "kvVector6");
+ZIVURUV_TYPESPEC(std::complex<double>, "std::complex<double>");
+ZIVURUV_TYPESPEC(kvComplexVector6, "kvComplexVector6");
+ZIVURUV_TYPESPEC(kvIndex1, "kvIndex1");
+ZIVURUV_TYPESPEC(kvIndex2, "kvIndex2");
+ZIVURUV_TYPESPEC(kvIndex3, "kvIndex3");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
 ZIVURUV_TYPESPEC(range2d, "range2d");
@@ -123,6 +141,15 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<locsys3d>::the_instance,
     &os_ts<rotationField3d>::the_instance,
     &os_ts<kvBoxRegion>::the_instance,
+    &os_ts<kvVector1>::the_instance,
+    &os_ts<kvVector2>::the_instance,
+    &os_ts<kvVector3>::the_instance,
+    &os_ts<kvVector6>::the_instance,
+    &os_ts<std::complex<double>>::the_instance,
+    &os_ts<kvComplexVector6>::the_instance,
+    &os_ts<kvIndex1>::the_instance,
+    &os_ts<kvIndex2>::the_instance,
+    &os_ts<kvIndex3>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<kvPointEvaluator>::the_instance,
     &os_ts<range2d>::the_instance,
