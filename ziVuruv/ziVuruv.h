@@ -56,6 +56,7 @@
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
+#include "ziVuruv/numeric/kvMath.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/kvMatrixTNxN.h"
 #include "ziVuruv/numeric/pVector.h"

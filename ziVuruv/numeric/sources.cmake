@@ -1,13 +1,16 @@
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/numeric/kvMatrixNxN.h
+  ziVuruv/numeric/kvMath.h
   ziVuruv/numeric/kvMatrixTNxN.h
   ziVuruv/numeric/pVector.h
 )
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/numeric/gaussJordan.h
   ziVuruv/numeric/gaussJordan.cpp
+  ziVuruv/numeric/kvMath.cpp
   ziVuruv/numeric/kvMatrixNxN.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/numeric/kvMath_test.cc
   ziVuruv/numeric/kvMatrixNxN_test.cc
 )
