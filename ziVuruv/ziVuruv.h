@@ -62,5 +62,7 @@
 #include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.
+#include "ziVuruv/structural/diagram3d.h"
+#include "ziVuruv/structural/forceMoment3d.h"
 
 #endif  // ZIVURUV_ZIVURUV_H_

@@ -26,6 +26,8 @@
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/structural/diagram3d.h"
+#include "ziVuruv/structural/forceMoment3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
@@ -72,6 +74,8 @@ ZIVURUV_TYPESPEC(dbListNode<pos2d>,
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
 ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(diagram3d, "diagram3d");
+ZIVURUV_TYPESPEC(diagram3d::diag_val, "diagram3d::diag_val");
 ZIVURUV_TYPESPEC(line3d, "line3d");
 ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
@@ -80,6 +84,7 @@ ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
+ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -108,6 +113,8 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
+    &os_ts<diagram3d>::the_instance,
+    &os_ts<diagram3d::diag_val>::the_instance,
     &os_ts<line3d>::the_instance,
     &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
@@ -116,6 +123,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
+    &os_ts<forceMoment3d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 

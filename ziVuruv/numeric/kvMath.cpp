@@ -112,7 +112,8 @@ void solve_qubic_equation(const double& a, const double& b, const double& c, con
   // At a multiple root rounding gives it either sign, so a value within the
   // rounding of its own terms counts as zero.
   const double eps = 16 * DBL_EPSILON;
-  const double errR = eps * (9 * std::fabs(B * C) + 27 * std::fabs(D) + 2 * std::fabs(B * B * B)) / 54;
+  const double errR =
+      eps * (9 * std::fabs(B * C) + 27 * std::fabs(D) + 2 * std::fabs(B * B * B)) / 54;
   const double errQ = eps * (3 * std::fabs(C) + B * B) / 9;
   const double Q3 = Q * Q * Q;
   const double disc = Q3 + R * R;

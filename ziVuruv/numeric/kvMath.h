@@ -91,8 +91,7 @@ ZIVURUV_API double getNewtonSolution(double (*f)(const double&), double (*df)(co
 // x ascending. a > b integrates from b to a and negates. Parts of [a, b]
 // outside [x[0], x[n-1]] contribute nothing (no extrapolation); intervals of
 // zero width are skipped. 0 for n < 2 or a == b; NaN when a or b is NaN.
-ZIVURUV_API double trapezoidalIntegral(const double* x, const double* y, int n, double a,
-                                       double b);
+ZIVURUV_API double trapezoidalIntegral(const double* x, const double* y, int n, double a, double b);
 
 // The most halvings `rombergIntegral` makes: 2^20 function values at most.
 inline constexpr int kRombergMaxHalvings = 20;

@@ -23,8 +23,8 @@ TEST(KvMath, AngleIsBroughtIntoOneTurn) {
     double out;
   };
   const Case cases[] = {
-      {-0.5 * kPi, 1.5 * kPi}, {5 * kPi, kPi}, {2 * kPi, 2 * kPi},
-      {0.0, 0.0},              {-2 * kPi, 0.0}, {-7 * kPi, kPi},
+      {-0.5 * kPi, 1.5 * kPi}, {5 * kPi, kPi},  {2 * kPi, 2 * kPi}, {0.0, 0.0},
+      {-2 * kPi, 0.0},         {-7 * kPi, kPi},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -147,7 +147,7 @@ TEST(KvMath, CubicWithOneRealRootGivesItAndNaN) {
   };
   const Case cases[] = {
       {1, -2, 1, -2, 2},                // (x - 2)(x^2 + 1)
-      {2, 0, 2, 2, -0.68232780382801}, // 2 (x^3 + x + 1)
+      {2, 0, 2, 2, -0.68232780382801},  // 2 (x^3 + x + 1)
       {1, 0, 0, -8, 2},                 // x^3 = 8
       {1, 0, -3, 2.0001, -2.0000111},   // the complex pair has a small imaginary part
       {-1e-3, 0, -1e-3, 0, 0},          // -1e-3 x (x^2 + 1)
@@ -226,8 +226,8 @@ TEST(KvMath, TrapezoidalIntegralOverTabulatedData) {
     double a, b, value;
   };
   const Case cases[] = {
-      {0.5, 1.5, 0.75}, {1.5, 0.5, -0.75}, {-1, 3, 1},   {0, 2, 1}, {0.25, 0.75, 0.25},
-      {1, 1, 0},        {3, 4, 0},         {4, 3, 0},    {-2, -1, 0}, {1.5, 5, 0.125},
+      {0.5, 1.5, 0.75}, {1.5, 0.5, -0.75}, {-1, 3, 1}, {0, 2, 1},   {0.25, 0.75, 0.25},
+      {1, 1, 0},        {3, 4, 0},         {4, 3, 0},  {-2, -1, 0}, {1.5, 5, 0.125},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " .. " << c.b);
