@@ -33,6 +33,8 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "std::_List_nod<pos2d,Ostrel::Kivra::Core::DatabaseAllocator<pos2d> >::_Node",
       "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node",
       "pVector<double>",
+      "diagram3d",
+      "diagram3d::diag_val",
       "line3d",
       "polygon3d",
       "triangle3d",
@@ -53,6 +55,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "kvIndex3",
       "kvMatrixNxN",
       "kvPointEvaluator",
+      "forceMoment3d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

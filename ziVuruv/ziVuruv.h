@@ -75,10 +75,13 @@
 
 // Numerical methods.
 #include "ziVuruv/numeric/kvJacobi.h"
+#include "ziVuruv/numeric/kvMath.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/kvMatrixTNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.
+#include "ziVuruv/structural/diagram3d.h"
+#include "ziVuruv/structural/forceMoment3d.h"
 
 #endif  // ZIVURUV_ZIVURUV_H_

@@ -37,6 +37,8 @@
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/structural/diagram3d.h"
+#include "ziVuruv/structural/forceMoment3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
@@ -84,6 +86,8 @@ ZIVURUV_TYPESPEC(dbListNode<pos2d>,
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
 ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(diagram3d, "diagram3d");
+ZIVURUV_TYPESPEC(diagram3d::diag_val, "diagram3d::diag_val");
 ZIVURUV_TYPESPEC(line3d, "line3d");
 ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
@@ -104,6 +108,7 @@ ZIVURUV_TYPESPEC(kvIndex2, "kvIndex2");
 ZIVURUV_TYPESPEC(kvIndex3, "kvIndex3");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
+ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -132,6 +137,8 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
+    &os_ts<diagram3d>::the_instance,
+    &os_ts<diagram3d::diag_val>::the_instance,
     &os_ts<line3d>::the_instance,
     &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
@@ -152,6 +159,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<kvIndex3>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<kvPointEvaluator>::the_instance,
+    &os_ts<forceMoment3d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
