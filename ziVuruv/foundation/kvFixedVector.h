@@ -55,38 +55,37 @@
 #include <limits>
 #include <type_traits>
 
+#include "ziVuruv/numeric/kvMath.h"
+
 namespace ziVuruv_detail {
 
-// A quiet NaN.
-inline double fixedVectorNaN() { return std::numeric_limits<double>::quiet_NaN(); }
-
 // a == b, where two NaNs are equal and a NaN equals no number.
-inline bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+inline bool sameReal(double a, double b) { return (kvMath::isNaN(a) && kvMath::isNaN(b)) || a == b; }
 
 // a < b for two reals that differ in the sense of sameReal: a NaN is smaller
 // than any number.
 inline bool lessReal(double a, double b) {
-  if (std::isnan(a)) return !std::isnan(b);
-  if (std::isnan(b)) return false;
+  if (kvMath::isNaN(a)) return !kvMath::isNaN(b);
+  if (kvMath::isNaN(b)) return false;
   return a < b;
 }
 
 // The smaller (larger) of the defined values; an undefined a takes b, an
 // undefined b leaves a.
 inline double lowerReal(double a, double b) {
-  if (std::isnan(b)) return a;
-  if (std::isnan(a)) return b;
+  if (kvMath::isNaN(b)) return a;
+  if (kvMath::isNaN(a)) return b;
   return b < a ? b : a;
 }
 inline double upperReal(double a, double b) {
-  if (std::isnan(b)) return a;
-  if (std::isnan(a)) return b;
+  if (kvMath::isNaN(b)) return a;
+  if (kvMath::isNaN(a)) return b;
   return b > a ? b : a;
 }
 
 // v truncated to an int; beyond the int range it saturates, NaN gives keep.
 inline int truncToInt(double v, int keep) {
-  if (std::isnan(v)) return keep;
+  if (kvMath::isNaN(v)) return keep;
   if (v >= 2147483647.0) return std::numeric_limits<int>::max();
   if (v <= -2147483648.0) return std::numeric_limits<int>::min();
   return static_cast<int>(v);
@@ -100,8 +99,8 @@ template <>
 struct fixedElement<double> {
   using Wide = double;
   static Wide wide(double a) { return a; }
-  static double undef() { return fixedVectorNaN(); }
-  static bool isUndef(double a) { return std::isnan(a); }
+  static double undef() { return kvMath::NaN(); }
+  static bool isUndef(double a) { return kvMath::isNaN(a); }
   static bool same(double a, double b) { return sameReal(a, b); }
   static bool less(double a, double b) { return lessReal(a, b); }
   static double lower(double a, double b) { return lowerReal(a, b); }
@@ -148,8 +147,8 @@ struct fixedElement<std::complex<double>> {
   using C = std::complex<double>;
   using Wide = C;
   static Wide wide(const C& a) { return a; }
-  static C undef() { return C(fixedVectorNaN(), fixedVectorNaN()); }
-  static bool isUndef(const C& a) { return std::isnan(a.real()) && std::isnan(a.imag()); }
+  static C undef() { return C(kvMath::NaN(), kvMath::NaN()); }
+  static bool isUndef(const C& a) { return kvMath::isNaN(a.real()) && kvMath::isNaN(a.imag()); }
   static bool same(const C& a, const C& b) {
     return sameReal(a.real(), b.real()) && sameReal(a.imag(), b.imag());
   }

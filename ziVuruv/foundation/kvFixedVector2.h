@@ -84,7 +84,7 @@ class kvFixedVector2 : public kvFixedVector<T, N, D> {
   double getDiffAngle(const D& o) const {
     const double la = this->getLength();
     const double lb = o.getLength();
-    if (!(la > 0.0) || !(lb > 0.0)) return ziVuruv_detail::fixedVectorNaN();
+    if (!(la > 0.0) || !(lb > 0.0)) return kvMath::NaN();
     const int k = N >= 3 ? 3 : 2;
     double d = 0.0;
     for (int i = 0; i < k; ++i) d += E::dot((*this)[i], o[i]);
