@@ -53,6 +53,8 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "kvIndex1",
       "kvIndex2",
       "kvIndex3",
+      "kvWindow2",
+      "kvWindow3",
       "kvMatrixNxN",
       "kvPointEvaluator",
       "forceMoment3d",

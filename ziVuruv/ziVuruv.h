@@ -34,6 +34,15 @@
 #include "ziVuruv/foundation/kvVector6.h"
 #include "ziVuruv/foundation/kvModelTolerances.h"
 #include "ziVuruv/foundation/kvTolerant.h"
+#include "ziVuruv/foundation/kvTWindow2.h"
+#include "ziVuruv/foundation/kvTWindow3.h"
+#include "ziVuruv/foundation/kvWindex1.h"
+#include "ziVuruv/foundation/kvWindex2.h"
+#include "ziVuruv/foundation/kvWindex3.h"
+#include "ziVuruv/foundation/kvWindow.h"
+#include "ziVuruv/foundation/kvWindow1.h"
+#include "ziVuruv/foundation/kvWindow2.h"
+#include "ziVuruv/foundation/kvWindow3.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 
 // Points and vectors.

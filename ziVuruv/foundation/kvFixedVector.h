@@ -60,7 +60,9 @@
 namespace ziVuruv_detail {
 
 // a == b, where two NaNs are equal and a NaN equals no number.
-inline bool sameReal(double a, double b) { return (kvMath::isNaN(a) && kvMath::isNaN(b)) || a == b; }
+inline bool sameReal(double a, double b) {
+  return (kvMath::isNaN(a) && kvMath::isNaN(b)) || a == b;
+}
 
 // a < b for two reals that differ in the sense of sameReal: a NaN is smaller
 // than any number.
@@ -178,6 +180,9 @@ class kvFixedVector {
   using E = ziVuruv_detail::fixedElement<T>;
 
  public:
+  using value_type = T;
+  static constexpr int dimension = N;
+
   T& operator[](int i) { return e_[i]; }
   const T& operator[](int i) const { return e_[i]; }
 

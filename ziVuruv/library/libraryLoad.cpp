@@ -19,6 +19,8 @@
 #include "ziVuruv/foundation/kvVector2.h"
 #include "ziVuruv/foundation/kvVector3.h"
 #include "ziVuruv/foundation/kvVector6.h"
+#include "ziVuruv/foundation/kvWindow2.h"
+#include "ziVuruv/foundation/kvWindow3.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
@@ -106,6 +108,8 @@ ZIVURUV_TYPESPEC(kvComplexVector6, "kvComplexVector6");
 ZIVURUV_TYPESPEC(kvIndex1, "kvIndex1");
 ZIVURUV_TYPESPEC(kvIndex2, "kvIndex2");
 ZIVURUV_TYPESPEC(kvIndex3, "kvIndex3");
+ZIVURUV_TYPESPEC(kvWindow2, "kvWindow2");
+ZIVURUV_TYPESPEC(kvWindow3, "kvWindow3");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
 ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
@@ -157,6 +161,8 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<kvIndex1>::the_instance,
     &os_ts<kvIndex2>::the_instance,
     &os_ts<kvIndex3>::the_instance,
+    &os_ts<kvWindow2>::the_instance,
+    &os_ts<kvWindow3>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<kvPointEvaluator>::the_instance,
     &os_ts<forceMoment3d>::the_instance,
