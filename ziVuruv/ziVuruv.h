@@ -73,6 +73,7 @@
 
 // Spatial geometry.
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/bilinearSurface.h"
 #include "ziVuruv/spatial/kvBoxRegion.h"
 #include "ziVuruv/spatial/kvGeometryEvaluator_0d.h"
 #include "ziVuruv/spatial/kvGeometryRegion.h"

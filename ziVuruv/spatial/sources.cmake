@@ -1,6 +1,7 @@
 # Sources of the spatial subsystem.
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/spatial/bbox3d.h
+  ziVuruv/spatial/bilinearSurface.h
   ziVuruv/spatial/kvBoxRegion.h
   ziVuruv/spatial/kvGeometryEvaluator_0d.h
   ziVuruv/spatial/kvGeometryRegion.h
@@ -12,6 +13,7 @@ list(APPEND ZIVURUV_HEADERS
 )
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/spatial/bbox3d.cpp
+  ziVuruv/spatial/bilinearSurface.cpp
   ziVuruv/spatial/box_solid.cpp
   ziVuruv/spatial/box_solid.h
   ziVuruv/spatial/kvBoxRegion.cpp
@@ -24,6 +26,7 @@ list(APPEND ZIVURUV_SOURCES
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/bbox3d_test.cc
+  ziVuruv/spatial/bilinearSurface_test.cc
   ziVuruv/spatial/kvBoxRegion_test.cc
   ziVuruv/spatial/kvPointEvaluator_test.cc
   ziVuruv/spatial/line3d_test.cc
