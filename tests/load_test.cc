@@ -58,6 +58,9 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "kvMatrixNxN",
       "kvPointEvaluator",
       "forceMoment3d",
+      "cylindrical3d",
+      "spherical3d",
+      "cartesian3d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);
