@@ -58,10 +58,12 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "kvMatrixNxN",
       "kvPointEvaluator",
       "forceMoment3d",
+      "cylinder3d",
       "cylindrical3d",
       "spherical3d",
       "cartesian3d",
       "range2d",
+      "sphere3d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);
 

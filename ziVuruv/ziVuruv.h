@@ -78,6 +78,7 @@
 // Spatial geometry.
 #include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/bilinearSurface.h"
+#include "ziVuruv/spatial/cylinder3d.h"
 #include "ziVuruv/spatial/kvBoxRegion.h"
 #include "ziVuruv/spatial/kvGeometryEvaluator_0d.h"
 #include "ziVuruv/spatial/kvGeometryRegion.h"
@@ -85,6 +86,7 @@
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
+#include "ziVuruv/spatial/sphere3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.

@@ -34,11 +34,13 @@
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/cylinder3d.h"
 #include "ziVuruv/spatial/kvBoxRegion.h"
 #include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
+#include "ziVuruv/spatial/sphere3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
 #include "ziVuruv/structural/diagram3d.h"
 #include "ziVuruv/structural/forceMoment3d.h"
@@ -117,10 +119,12 @@ ZIVURUV_TYPESPEC(kvWindow3, "kvWindow3");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
 ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
+ZIVURUV_TYPESPEC(cylinder3d, "cylinder3d");
 ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
 ZIVURUV_TYPESPEC(spherical3d, "spherical3d");
 ZIVURUV_TYPESPEC(cartesian3d, "cartesian3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
+ZIVURUV_TYPESPEC(sphere3d, "sphere3d");
 
 #undef ZIVURUV_TYPESPEC
 
@@ -173,10 +177,12 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<kvPointEvaluator>::the_instance,
     &os_ts<forceMoment3d>::the_instance,
+    &os_ts<cylinder3d>::the_instance,
     &os_ts<cylindrical3d>::the_instance,
     &os_ts<spherical3d>::the_instance,
     &os_ts<cartesian3d>::the_instance,
     &os_ts<range2d>::the_instance,
+    &os_ts<sphere3d>::the_instance,
 };
 
 struct LibraryLifetime {
