@@ -41,6 +41,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "plane3d",
       "polygon2d",
       "bbox3d",
+      "oriented_bbox3d",
       "locsys3d",
       "rotationField3d",
       "kvBoxRegion",

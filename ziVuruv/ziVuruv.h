@@ -84,6 +84,7 @@
 #include "ziVuruv/spatial/kvGeometryRegion.h"
 #include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/sphere3d.h"

@@ -38,6 +38,7 @@
 #include "ziVuruv/spatial/kvBoxRegion.h"
 #include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/sphere3d.h"
@@ -102,6 +103,7 @@ ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
+ZIVURUV_TYPESPEC(oriented_bbox3d, "oriented_bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(rotationField3d, "rotationField3d");
 ZIVURUV_TYPESPEC(kvBoxRegion, "kvBoxRegion");
@@ -160,6 +162,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<plane3d>::the_instance,
     &os_ts<polygon2d>::the_instance,
     &os_ts<bbox3d>::the_instance,
+    &os_ts<oriented_bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<rotationField3d>::the_instance,
     &os_ts<kvBoxRegion>::the_instance,

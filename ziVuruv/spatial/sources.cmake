@@ -8,6 +8,7 @@ list(APPEND ZIVURUV_HEADERS
   ziVuruv/spatial/kvGeometryRegion.h
   ziVuruv/spatial/kvPointEvaluator.h
   ziVuruv/spatial/line3d.h
+  ziVuruv/spatial/oriented_bbox3d.h
   ziVuruv/spatial/plane3d.h
   ziVuruv/spatial/polygon3d.h
   ziVuruv/spatial/sphere3d.h
@@ -22,6 +23,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/spatial/kvBoxRegion.cpp
   ziVuruv/spatial/kvPointEvaluator.cpp
   ziVuruv/spatial/line3d.cpp
+  ziVuruv/spatial/oriented_bbox3d.cpp
   ziVuruv/spatial/plane3d.cpp
   ziVuruv/spatial/pointAverage.h
   ziVuruv/spatial/polygon3d.cpp
@@ -35,6 +37,7 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/kvBoxRegion_test.cc
   ziVuruv/spatial/kvPointEvaluator_test.cc
   ziVuruv/spatial/line3d_test.cc
+  ziVuruv/spatial/oriented_bbox3d_test.cc
   ziVuruv/spatial/plane3d_test.cc
   ziVuruv/spatial/polygon3d_test.cc
   ziVuruv/spatial/sphere3d_test.cc
