@@ -2,6 +2,8 @@
 
 #include "ziVuruv/spatial/cylinder3d.h"
 
+#include <cmath>
+
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 
@@ -37,4 +39,11 @@ cylinder3d& cylinder3d::transform(const trans3d& t) {
   range_.transform(t);
   radius_ = t.scale_double(radius_);
   return *this;
+}
+
+oriented_bbox3d cylinder3d::bounding() const {
+  const locsys3d axes = coordsys_.locsys();
+  const pos3d centre = coordsys_.origo() + axes.z() * range_.center();
+  const double across = 2.0 * std::fabs(radius_);
+  return oriented_bbox3d(centre, vec3d(across, across, range_.length()), axes);
 }

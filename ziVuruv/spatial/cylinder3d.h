@@ -33,6 +33,7 @@
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/points/range2d.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/trans3d.h"
@@ -58,6 +59,8 @@ class ZIVURUV_API cylinder3d {
   bool within(const pos3d& p) const;
   // Carries the cylinder along by t.
   cylinder3d& transform(const trans3d& t);
+  // The oriented box around the cylinder in its own axes.
+  oriented_bbox3d bounding() const;
 
  private:
   cylindrical3d coordsys_;

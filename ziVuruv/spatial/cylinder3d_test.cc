@@ -84,6 +84,30 @@ TEST(Cylinder3d, TransformScalesRadiusAndLength) {
   EXPECT_TRUE(c.within(pos3d(1.9, 3, 0)));
 }
 
+TEST(Cylinder3d, BoundingBoxHoldsTheWholeCylinderInItsAxes) {
+  const cylinder3d cases[] = {
+      cylinder3d(line3d(pos3d(1, 0, -1), pos3d(2, 2, 1)), 0.75),
+      cylinder3d(line3d(pos3d(0, 0, 0), pos3d(0, 0, -4)), 2.0),
+      cylinder3d(pos3d(5, 5, 5), 1.0, 2.0, locsys3d(vec3d(1, 1, 1), vec3d(0, 0, 1))),
+  };
+  for (const cylinder3d& c : cases) {
+    SCOPED_TRACE(c.length());
+    const oriented_bbox3d box = c.bounding();
+    EXPECT_TRUE(box.locsys() == c.coordsys().locsys());
+    EXPECT_NEAR(box.dim_x(), 2 * c.radius(), 1e-12);
+    EXPECT_NEAR(box.dim_y(), 2 * c.radius(), 1e-12);
+    EXPECT_NEAR(box.dim_z(), c.length(), 1e-12);
+    for (int i = 0; i <= 4; ++i) {
+      for (int j = 0; j < 16; ++j) {
+        const pos3d p = Around(c, c.length() * i / 4, c.radius(), 2 * kPi * j / 16);
+        EXPECT_TRUE(box.within(p)) << i << " " << j;
+      }
+    }
+    EXPECT_TRUE(box.within(c.line().end1()));
+    EXPECT_TRUE(box.within(c.line().end2()));
+  }
+}
+
 TEST(Cylinder3d, PointLikeAxisKeepsGlobalAxes) {
   const cylinder3d c(line3d(pos3d(1, 1, 1), pos3d(1, 1, 1)), 1.0);
   EXPECT_TRUE(c.coordsys().locsys().isIdentity());
