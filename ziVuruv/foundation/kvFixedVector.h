@@ -33,8 +33,8 @@
 // element, not dot or cross products. `%` is the remainder of the truncating
 // division: `%` of int for integer vectors, std::fmod (sign of the dividend)
 // for real ones. Complex vectors have no remainder: `%` sets every element to
-// 0. Arithmetic on int elements overflows as int does, and division by a zero
-// int is the caller's responsibility.
+// 0. Keeping the int arithmetic within the int range, and integer divisors
+// other than zero, is the caller's responsibility.
 //
 // `normalize` leaves a vector of length exactly 0 as it is; an integer vector
 // is divided by its length truncated to an integer (nothing when that is 0),
