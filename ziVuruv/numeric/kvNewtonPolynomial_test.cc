@@ -1,0 +1,1 @@
+#include "ziVuruv/numeric/kvNewtonPolynomial.h"

@@ -1,0 +1,1 @@
+#include "ziVuruv/plane/polygon2dConvexHull.h"
