@@ -64,6 +64,8 @@ std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
   return order;
 }
 
+bool samePoint(const pos2d& a, const pos2d& b) { return a.x() == b.x() && a.y() == b.y(); }
+
 // Hull vertex indices of the ring P, counter-clockwise from the pivot L.
 std::vector<int> grahamScan(const std::vector<pos2d>& P, int L) {
   const std::size_t n = P.size();
@@ -78,23 +80,45 @@ std::vector<int> grahamScan(const std::vector<pos2d>& P, int L) {
   }
   const std::vector<int> sorted = polarOrder(keys);
   std::vector<int> hull{sorted[0], sorted[1]};
+  // For each hull entry, the position of the nearest earlier entry at another
+  // point (-1 for none): the turn at a vertex is taken from there, so that a
+  // duplicate does not shield an inner vertex from being dropped.
+  std::vector<int> before{-1, samePoint(P[static_cast<std::size_t>(sorted[1])], P[static_cast<std::size_t>(sorted[0])]) ? -1 : 0};
   hull.reserve(n);
+  before.reserve(n);
   for (std::size_t s = 2; s < n; ++s) {
     const pos2d& q = P[static_cast<std::size_t>(sorted[s])];
-    // A strict right turn drops the last hull vertex. Rounding of the angles
-    // can make even the second one go; the pivot always stays.
-    while (hull.size() >= 2) {
-      const pos2d& T = P[static_cast<std::size_t>(hull[hull.size() - 1])];
-      const pos2d& S = P[static_cast<std::size_t>(hull[hull.size() - 2])];
+    // A strict right turn drops the last hull vertex with its duplicates.
+    // Rounding of the angles can make even the second one go; the pivot and
+    // its duplicates always stay.
+    while (hull.size() >= 2 && before.back() >= 0) {
+      const pos2d& T = P[static_cast<std::size_t>(hull.back())];
+      const pos2d& S = P[static_cast<std::size_t>(hull[static_cast<std::size_t>(before.back())])];
       if ((T - S).cross(q - T) < 0) {
         hull.pop_back();
+        before.pop_back();
       } else {
         break;
       }
     }
+    const int top = static_cast<int>(hull.size()) - 1;
+    before.push_back(samePoint(q, P[static_cast<std::size_t>(hull.back())]) ? before.back() : top);
     hull.push_back(sorted[s]);
   }
   return hull;
+}
+
+// +1 when the ring turns counter-clockwise at the pivot L, -1 otherwise
+// (also for a zero turn). Duplicates of the pivot next to it are passed over,
+// so that a ring closed by repeating its first vertex keeps its sense.
+int turnAtPivot(const std::vector<pos2d>& P, std::size_t L) {
+  const std::size_t n = P.size();
+  std::size_t prev = L;
+  std::size_t next = L;
+  for (std::size_t step = 1; step < n && samePoint(P[prev], P[L]); ++step) prev = (L + n - step) % n;
+  for (std::size_t step = 1; step < n && samePoint(P[next], P[L]); ++step) next = (L + step) % n;
+  const double c = (P[L] - P[prev]).cross(P[next] - P[L]);
+  return c > 0 ? 1 : -1;
 }
 
 const double kHalfPi = 2.0 * std::atan(1.0);
@@ -114,24 +138,37 @@ polygon2dConvexHull::polygon2dConvexHull(const polygon2d& p, bool /*b*/) {
   ComputeConvexHull(p, hullList);
   const std::vector<pos2d> P(p.begin(), p.end());
   const long long n = static_cast<long long>(P.size());
-  // Indices are raised by n where the ring wraps; an entry is raised at most
-  // once, so they stay below 2n.
-  std::vector<long long> H(hullList.begin(), hullList.end());
-  const int o = p.orientation();
+  // Duplicates among the hull vertices are kept once (the first in hull
+  // order, the pivot for its own), the others are carried along the boundary
+  // like any other vertex: hull vertices then follow each other in ring order
+  // whatever order the duplicates were sorted in.
+  std::vector<long long> H;
+  H.reserve(static_cast<std::size_t>(hullList.size()));
+  for (int k : hullList) {
+    if (H.empty() || !samePoint(P[static_cast<std::size_t>(k)], P[static_cast<std::size_t>(H.back())])) H.push_back(k);
+  }
+  while (H.size() > 1 && samePoint(P[static_cast<std::size_t>(H.back())], P[static_cast<std::size_t>(H.front())])) {
+    H.pop_back();
+  }
+  const int o = turnAtPivot(P, static_cast<std::size_t>(p.lowerLeftmostIndex()));
   if (o == -1) std::reverse(H.begin(), H.end());
   std::vector<double> edge(P.size());
   for (std::size_t k = 0; k < P.size(); ++k) edge[k] = norm(P[(k + 1) % P.size()] - P[k]);
   const std::size_t m = H.size();
+  // Indices are raised by n where the ring wraps; an entry is raised at most
+  // once, so they stay below 2n.
   for (std::size_t i = 0; i < m; ++i) {
     long long& from = H[i];
     long long& to = H[(i + 1) % m];
-    if (to < from) to += n;
+    // A single hull point spans the whole ring.
+    long long end = m == 1 ? from + n : to;
+    if (m > 1 && to < from) end = to += n;
     double total = 0.0;
-    for (long long k = from; k < to; ++k) total += edge[static_cast<std::size_t>(k % n)];
+    for (long long k = from; k < end; ++k) total += edge[static_cast<std::size_t>(k % n)];
     const pos2d& A = P[static_cast<std::size_t>(from % n)];
-    const pos2d& B = P[static_cast<std::size_t>(to % n)];
+    const pos2d& B = P[static_cast<std::size_t>(end % n)];
     double s = 0.0;
-    for (long long k = from; k < to; ++k) {
+    for (long long k = from; k < end; ++k) {
       // Vertices between hull vertices joined only by zero-length edges stay
       // on the first hull vertex.
       push_back(total == 0.0 ? A : A + (B - A) * (s / total));

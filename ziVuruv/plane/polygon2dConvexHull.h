@@ -20,14 +20,21 @@
 // vertex, the others sorted by the angle of their direction from it, then by
 // distance. No tolerance is used: vertices on a straight hull edge and exact
 // duplicates of hull vertices stay hull vertices, and only a strict right turn
-// drops a vertex. The rectangle tries one orientation per hull edge and keeps
-// the first of equal smallest areas.
+// drops a vertex (with its exact duplicates: a duplicate never keeps an inner
+// vertex on the hull). The input's sense is the turn at the lowest-leftmost
+// vertex, taken between its nearest neighbours at other points, so a ring
+// closed by repeating its first vertex keeps its sense; a zero turn counts as
+// clockwise. Among duplicate hull vertices one stands for the point and the
+// others are carried along the boundary like inner vertices. The rectangle
+// tries one orientation per hull edge and keeps the first of equal smallest
+// areas.
 //
 // Degenerate outcomes:
 //   * fewer than two input vertices: std::out_of_range "invalid vector<T>
 //     subscript" is thrown;
 //   * input vertices that lie between two hull vertices joined only by edges
-//     of length 0 (duplicates) are placed on the first of the two;
+//     of length 0 (duplicates) are placed on the first of the two; a ring
+//     whose vertices all coincide gives n copies of that point;
 //   * NaN or infinite coordinates never fail; they spread into the result;
 //   * a hull with no vertices (all removed by the caller) has no rectangle:
 //     `MinAreaBoundingBox` sets the area to -1.0 and leaves the corners and
