@@ -39,10 +39,13 @@ struct CoordinatePolynomials {
     y = kvPolynomial(cy);
     z = kvPolynomial(cz);
   }
-  CoordinatePolynomials(const kvPolynomial& px, const kvPolynomial& py, const kvPolynomial& pz) : x(px), y(py), z(pz) {}
+  CoordinatePolynomials(const kvPolynomial& px, const kvPolynomial& py, const kvPolynomial& pz)
+      : x(px), y(py), z(pz) {}
 
   pos3d at(double t) const { return pos3d(x.Evaluate(t), y.Evaluate(t), z.Evaluate(t)); }
-  CoordinatePolynomials derivative() const { return CoordinatePolynomials(x.Derivative(), y.Derivative(), z.Derivative()); }
+  CoordinatePolynomials derivative() const {
+    return CoordinatePolynomials(x.Derivative(), y.Derivative(), z.Derivative());
+  }
 };
 
 // Segments of a sampling of a range of width w with step at most h: the
@@ -72,20 +75,24 @@ double integerPower(double h, int k) {
 // ---------------------------------------------------------------------------
 // Construction.
 
-kvNewtonPolynomial::kvNewtonPolynomial(const std::vector<double>& t, const std::vector<pos3d>& P) { Construct(t, P); }
+kvNewtonPolynomial::kvNewtonPolynomial(const std::vector<double>& t, const std::vector<pos3d>& P) {
+  Construct(t, P);
+}
 
 kvNewtonPolynomial::kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1) {
   Construct({t0, t1}, {P0, P1});
 }
 
-kvNewtonPolynomial::kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1, double t2,
-                                       const pos3d& P2) {
+kvNewtonPolynomial::kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1,
+                                       double t2, const pos3d& P2) {
   Construct({t0, t1, t2}, {P0, P1, P2});
 }
 
 kvNewtonPolynomial::kvNewtonPolynomial(const std::vector<pos3d>& P) { Construct(P); }
 
-kvNewtonPolynomial::kvNewtonPolynomial(const pos3d& P0, const pos3d& P1) { Construct({0.0, 1.0}, {P0, P1}); }
+kvNewtonPolynomial::kvNewtonPolynomial(const pos3d& P0, const pos3d& P1) {
+  Construct({0.0, 1.0}, {P0, P1});
+}
 
 kvNewtonPolynomial::kvNewtonPolynomial(const pos3d& P0, const pos3d& P1, const pos3d& P2) {
   Construct({0.0, 0.5, 1.0}, {P0, P1, P2});
@@ -104,7 +111,8 @@ void kvNewtonPolynomial::Construct(const std::vector<pos3d>& P) {
   const std::size_t n = P.size();
   std::vector<double> t(n);
   // One point has no spacing to divide: it sits at 0.
-  for (std::size_t i = 0; i < n; ++i) t[i] = n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
+  for (std::size_t i = 0; i < n; ++i)
+    t[i] = n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
   Construct(t, P);
 }
 
@@ -133,7 +141,8 @@ void kvNewtonPolynomial::Construct(const std::vector<double>& t, const std::vect
 }
 
 void kvNewtonPolynomial::Simplify() {
-  while (m_dividedDifferences.size() >= 2 && isZero(m_dividedDifferences.back())) m_dividedDifferences.pop_back();
+  while (m_dividedDifferences.size() >= 2 && isZero(m_dividedDifferences.back()))
+    m_dividedDifferences.pop_back();
 }
 
 // ---------------------------------------------------------------------------
@@ -202,11 +211,13 @@ std::vector<pos3d> kvNewtonPolynomial::GetMonomialBasisCoefficients() const {
   std::vector<kvPolynomial> B;
   B.reserve(count);
   if (count > 0) B.emplace_back(1.0);
-  for (std::size_t k = 1; k < count; ++k) B.push_back(B[k - 1] * kvLinearPolynomial(-m_parameters[k - 1], 1.0));
+  for (std::size_t k = 1; k < count; ++k)
+    B.push_back(B[k - 1] * kvLinearPolynomial(-m_parameters[k - 1], 1.0));
   std::vector<pos3d> c(count);
   for (std::size_t j = 0; j < count; ++j) {
     pos3d cj = a[j];
-    for (std::size_t k = j + 1; k < count; ++k) cj = cj + a[k] * B[k].GetCoefficient(static_cast<int>(j));
+    for (std::size_t k = j + 1; k < count; ++k)
+      cj = cj + a[k] * B[k].GetCoefficient(static_cast<int>(j));
     c[j] = cj;
   }
   return c;
@@ -230,7 +241,9 @@ std::vector<pos3d> kvNewtonPolynomial::GetBernsteinBasisCoefficients() const {
     D.push_back(pos3d(dk.x() * hk / falling, dk.y() * hk / falling, dk.z() * hk / falling));
   }
   for (int r = 0; r < d; ++r) {
-    for (int i = d; i > r; --i) D[static_cast<std::size_t>(i)] = D[static_cast<std::size_t>(i)] + D[static_cast<std::size_t>(i - 1)];
+    for (int i = d; i > r; --i)
+      D[static_cast<std::size_t>(i)] =
+          D[static_cast<std::size_t>(i)] + D[static_cast<std::size_t>(i - 1)];
   }
   return D;
 }
@@ -297,7 +310,9 @@ double kvNewtonPolynomial::Length(int n) const {
   }
 }
 
-double kvNewtonPolynomial::LinearPolynomialAnalyticLength() const { return norm((*this)(m_upper) - (*this)(m_lower)); }
+double kvNewtonPolynomial::LinearPolynomialAnalyticLength() const {
+  return norm((*this)(m_upper) - (*this)(m_lower));
+}
 
 double kvNewtonPolynomial::QuadraticPolynomialAnalyticLength() const {
   const pos3d& a1 = m_dividedDifferences[1];
@@ -319,7 +334,8 @@ double kvNewtonPolynomial::QuadraticPolynomialAnalyticLength() const {
 
 double kvNewtonPolynomial::SimpsonLength(int n) const {
   if (n < 2) return kNaN;
-  const CoordinatePolynomials speed = CoordinatePolynomials(GetMonomialBasisCoefficients()).derivative();
+  const CoordinatePolynomials speed =
+      CoordinatePolynomials(GetMonomialBasisCoefficients()).derivative();
   const auto f = [&speed](double t) { return norm(speed.at(t)); };
   const double lo = m_lower;
   const double hi = m_upper;
@@ -361,8 +377,8 @@ namespace {
 // most `depth` more times and only while a parameter lies strictly between
 // the ends.
 template <class Curve>
-void bisect(const Curve& P, double t1, const pos3d& p1, double t2, const pos3d& p2, const double& tol, int depth,
-            std::list<line3d>& out) {
+void bisect(const Curve& P, double t1, const pos3d& p1, double t2, const pos3d& p2,
+            const double& tol, int depth, std::list<line3d>& out) {
   if (depth > 0) {
     const double tm = (t1 + t2) * 0.5;
     if (t1 < tm && tm < t2) {
@@ -379,7 +395,8 @@ void bisect(const Curve& P, double t1, const pos3d& p1, double t2, const pos3d& 
 
 }  // namespace
 
-void kvNewtonPolynomial::PolygonalApproximation(std::list<line3d>& segments, const double& tol) const {
+void kvNewtonPolynomial::PolygonalApproximation(std::list<line3d>& segments,
+                                                const double& tol) const {
   const int d = GetDegree();
   if (d < 0) return;
   const double lo = m_lower;
@@ -405,13 +422,14 @@ void kvNewtonPolynomial::PolygonalApproximation(std::list<line3d>& segments, con
   for (int span = 1; span < d && depth > 0; span *= 2) --depth;
   std::list<line3d> out;
   for (std::size_t i = 0; i + 1 < seeds.size(); ++i) {
-    bisect(*this, seeds[i], (*this)(seeds[i]), seeds[i + 1], (*this)(seeds[i + 1]), tol, depth, out);
+    bisect(*this, seeds[i], (*this)(seeds[i]), seeds[i + 1], (*this)(seeds[i + 1]), tol, depth,
+           out);
   }
   segments.splice(segments.end(), out);
 }
 
-void kvNewtonPolynomial::PolygonalApproximation(std::vector<pos3d>& points, const double& tol, double tStart,
-                                                double tEnd) const {
+void kvNewtonPolynomial::PolygonalApproximation(std::vector<pos3d>& points, const double& tol,
+                                                double tStart, double tEnd) const {
   const double lo = m_lower;
   const double hi = m_upper;
   if (tStart == -kInf) tStart = lo;

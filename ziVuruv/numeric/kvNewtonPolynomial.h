@@ -78,7 +78,8 @@ class ZIVURUV_API kvNewtonPolynomial {
   // Through P0 at t0 and P1 at t1.
   kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1);
   // Through P0, P1, P2 at t0, t1, t2.
-  kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1, double t2, const pos3d& P2);
+  kvNewtonPolynomial(double t0, const pos3d& P0, double t1, const pos3d& P1, double t2,
+                     const pos3d& P2);
   // Through the points at i / (n - 1), i = 0 ... n - 1.
   explicit kvNewtonPolynomial(const std::vector<pos3d>& P);
   // Through P0 at 0 and P1 at 1.

@@ -23,14 +23,17 @@ void expectNear(const pos3d& a, const pos3d& b, double tol) {
 double distance(const pos3d& a, const pos3d& b) { return a.dist(b); }
 
 // The parabola (2t, 4t(1 - t), 0) through (0,0,0), (1,1,0), (2,0,0) at 0, 0.5, 1.
-kvNewtonPolynomial parabola() { return kvNewtonPolynomial(pos3d(0, 0, 0), pos3d(1, 1, 0), pos3d(2, 0, 0)); }
+kvNewtonPolynomial parabola() {
+  return kvNewtonPolynomial(pos3d(0, 0, 0), pos3d(1, 1, 0), pos3d(2, 0, 0));
+}
 // Its arc length over [0, 1]: the integral of sqrt(1 + u^2) over [0, 2].
 const double kParabolaLength = std::sqrt(5.0) + 0.5 * std::asinh(2.0);
 
 // A space curve of degree 4 through five points at uneven parameters.
 kvNewtonPolynomial quartic() {
-  return kvNewtonPolynomial(std::vector<double>{-1, -0.2, 0.5, 1.3, 2},
-                            std::vector<pos3d>{{0, 0, 0}, {1, 2, 0.5}, {2, -1, 1}, {3, 0.5, -1}, {4, 2, 0}});
+  return kvNewtonPolynomial(
+      std::vector<double>{-1, -0.2, 0.5, 1.3, 2},
+      std::vector<pos3d>{{0, 0, 0}, {1, 2, 0.5}, {2, -1, 1}, {3, 0.5, -1}, {4, 2, 0}});
 }
 
 TEST(KvNewtonPolynomial, EveryConstructorGivesTheSameParabola) {
@@ -82,7 +85,8 @@ TEST(KvNewtonPolynomial, IndexQueriesOutsideTheirRange) {
 }
 
 TEST(KvNewtonPolynomial, IntervalIsTheParameterRange) {
-  const kvNewtonPolynomial c(std::vector<double>{3, 1, 2}, std::vector<pos3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  const kvNewtonPolynomial c(std::vector<double>{3, 1, 2},
+                             std::vector<pos3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   double lo = 0, hi = 0;
   c.GetInterval(lo, hi);
   EXPECT_EQ(lo, 1.0);
@@ -103,11 +107,13 @@ TEST(KvNewtonPolynomial, DegenerateCurvesHaveDefinedResults) {
   const std::vector<Case> cases = {
       {"default", kvNewtonPolynomial(), -1, 0, 0, 0},
       {"no points", kvNewtonPolynomial(std::vector<pos3d>{}), -1, 0, 0, 0},
-      {"no parameters", kvNewtonPolynomial(std::vector<double>{}, std::vector<pos3d>{{1, 1, 1}}), -1, 0, 0, 0},
+      {"no parameters", kvNewtonPolynomial(std::vector<double>{}, std::vector<pos3d>{{1, 1, 1}}),
+       -1, 0, 0, 0},
       {"single point", kvNewtonPolynomial(std::vector<pos3d>{{1, 2, 3}}), 0, 1, 0, 0},
       {"more points than parameters",
-       kvNewtonPolynomial(std::vector<double>{0, 2}, std::vector<pos3d>{{0, 0, 0}, {2, 0, 0}, {9, 9, 9}}), 1, 2, 0,
-       2},
+       kvNewtonPolynomial(std::vector<double>{0, 2},
+                          std::vector<pos3d>{{0, 0, 0}, {2, 0, 0}, {9, 9, 9}}),
+       1, 2, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,7 +315,8 @@ TEST(KvNewtonPolynomial, BisectionEndsForEveryTolerance) {
   const kvNewtonPolynomial unit = parabola();
   const double big = 1e15;
   // Parameters 0.125 apart near 1e15: only 33 of them in the interval.
-  const kvNewtonPolynomial far(big, pos3d(0, 0, 0), big + 2, pos3d(1, 1, 0), big + 4, pos3d(2, 0, 0));
+  const kvNewtonPolynomial far(big, pos3d(0, 0, 0), big + 2, pos3d(1, 1, 0), big + 4,
+                               pos3d(2, 0, 0));
   const kvNewtonPolynomial straight(pos3d(0, 0, 0), pos3d(1, 2, 3));
   struct Case {
     std::string name;
@@ -318,8 +325,12 @@ TEST(KvNewtonPolynomial, BisectionEndsForEveryTolerance) {
     std::size_t most;
   };
   const std::vector<Case> cases = {
-      {"zero", &unit, 0.0, 65536},     {"negative", &unit, -1.0, 65536}, {"NaN", &unit, kNaN, 2},
-      {"far zero", &far, 0.0, 32},     {"far negative", &far, -1.0, 32}, {"far NaN", &far, kNaN, 2},
+      {"zero", &unit, 0.0, 65536},
+      {"negative", &unit, -1.0, 65536},
+      {"NaN", &unit, kNaN, 2},
+      {"far zero", &far, 0.0, 32},
+      {"far negative", &far, -1.0, 32},
+      {"far NaN", &far, kNaN, 2},
       {"straight negative", &straight, -1.0, 65536},
   };
   for (const Case& k : cases) {
@@ -395,7 +406,8 @@ TEST(KvNewtonPolynomial, SamplingOfHigherDegreesStaysWithinTolerance) {
 
 TEST(KvNewtonPolynomial, SamplingEndsForEveryTolerance) {
   const double big = 1e15;
-  const kvNewtonPolynomial far(big, pos3d(0, 0, 0), big + 2, pos3d(1, 1, 0), big + 4, pos3d(2, 0, 0));
+  const kvNewtonPolynomial far(big, pos3d(0, 0, 0), big + 2, pos3d(1, 1, 0), big + 4,
+                               pos3d(2, 0, 0));
   const kvNewtonPolynomial unit = parabola();
   struct Case {
     std::string name;
@@ -404,8 +416,9 @@ TEST(KvNewtonPolynomial, SamplingEndsForEveryTolerance) {
     std::size_t size;
   };
   const std::vector<Case> cases = {
-      {"zero", &unit, 0.0, 65537},     {"negative", &unit, -1.0, 65537}, {"NaN", &unit, kNaN, 2},
-      {"far zero", &far, 0.0, 65537},  {"far NaN", &far, kNaN, 2},       {"infinite", &unit, kInf, 2},
+      {"zero", &unit, 0.0, 65537}, {"negative", &unit, -1.0, 65537},
+      {"NaN", &unit, kNaN, 2},     {"far zero", &far, 0.0, 65537},
+      {"far NaN", &far, kNaN, 2},  {"infinite", &unit, kInf, 2},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

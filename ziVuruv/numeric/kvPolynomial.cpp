@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
-void kvPolynomial::SetDegree(int n) { m_coefficients.resize(n > 0 ? static_cast<std::size_t>(n) : 0, 0.0); }
+void kvPolynomial::SetDegree(int n) {
+  m_coefficients.resize(n > 0 ? static_cast<std::size_t>(n) : 0, 0.0);
+}
 
 void kvPolynomial::ElevateDegree(int n) {
   if (n > GetDegree() + 1) m_coefficients.resize(static_cast<std::size_t>(n), 0.0);

@@ -31,8 +31,10 @@ bool keyLess(const PolarKey& a, const PolarKey& b) {
 
 // The vertex order by increasing angle, equal angles by increasing distance,
 // as the exchange sort (swap entries i < j when entry j's key is smaller)
-// leaves it. With distinct keys the sorted order is unique and any sort finds
-// it; equal keys and NaN keys take the exchange sort itself, whose order among
+// leaves it. Any sort finds that order where the keys are distinct. Entries
+// with the smallest key (the pivot and its duplicates) are never moved by the
+// exchange sort before their own pass, so they come out in index order. Other
+// equal keys and NaN keys take the exchange sort itself, whose order among
 // them depends on its swaps.
 std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
   const std::size_t n = keys.size();
@@ -42,14 +44,18 @@ std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
     return std::isnan(k.angle) || std::isnan(k.distance);
   });
   if (comparable) {
-    std::sort(order.begin(), order.end(), [&keys](int a, int b) {
-      return keyLess(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+    const auto key = [&keys](int i) -> const PolarKey& {
+      return keys[static_cast<std::size_t>(i)];
+    };
+    std::sort(order.begin(), order.end(), [&key](int a, int b) {
+      return keyLess(key(a), key(b)) || (!keyLess(key(b), key(a)) && a < b);
     });
-    bool distinct = true;
-    for (std::size_t i = 1; i < n && distinct; ++i) {
-      distinct = keyLess(keys[static_cast<std::size_t>(order[i - 1])], keys[static_cast<std::size_t>(order[i])]);
+    const PolarKey& least = key(order[0]);
+    bool settled = true;
+    for (std::size_t i = 1; i < n && settled; ++i) {
+      settled = keyLess(key(order[i - 1]), key(order[i])) || !keyLess(least, key(order[i]));
     }
-    if (distinct) return order;
+    if (settled) return order;
     std::iota(order.begin(), order.end(), 0);
   }
   std::vector<PolarKey> k(keys);
@@ -83,7 +89,10 @@ std::vector<int> grahamScan(const std::vector<pos2d>& P, int L) {
   // For each hull entry, the position of the nearest earlier entry at another
   // point (-1 for none): the turn at a vertex is taken from there, so that a
   // duplicate does not shield an inner vertex from being dropped.
-  std::vector<int> before{-1, samePoint(P[static_cast<std::size_t>(sorted[1])], P[static_cast<std::size_t>(sorted[0])]) ? -1 : 0};
+  std::vector<int> before{
+      -1, samePoint(P[static_cast<std::size_t>(sorted[1])], P[static_cast<std::size_t>(sorted[0])])
+              ? -1
+              : 0};
   hull.reserve(n);
   before.reserve(n);
   for (std::size_t s = 2; s < n; ++s) {
@@ -115,7 +124,8 @@ int turnAtPivot(const std::vector<pos2d>& P, std::size_t L) {
   const std::size_t n = P.size();
   std::size_t prev = L;
   std::size_t next = L;
-  for (std::size_t step = 1; step < n && samePoint(P[prev], P[L]); ++step) prev = (L + n - step) % n;
+  for (std::size_t step = 1; step < n && samePoint(P[prev], P[L]); ++step)
+    prev = (L + n - step) % n;
   for (std::size_t step = 1; step < n && samePoint(P[next], P[L]); ++step) next = (L + step) % n;
   const double c = (P[L] - P[prev]).cross(P[next] - P[L]);
   return c > 0 ? 1 : -1;
@@ -145,9 +155,12 @@ polygon2dConvexHull::polygon2dConvexHull(const polygon2d& p, bool /*b*/) {
   std::vector<long long> H;
   H.reserve(static_cast<std::size_t>(hullList.size()));
   for (int k : hullList) {
-    if (H.empty() || !samePoint(P[static_cast<std::size_t>(k)], P[static_cast<std::size_t>(H.back())])) H.push_back(k);
+    if (H.empty() ||
+        !samePoint(P[static_cast<std::size_t>(k)], P[static_cast<std::size_t>(H.back())]))
+      H.push_back(k);
   }
-  while (H.size() > 1 && samePoint(P[static_cast<std::size_t>(H.back())], P[static_cast<std::size_t>(H.front())])) {
+  while (H.size() > 1 &&
+         samePoint(P[static_cast<std::size_t>(H.back())], P[static_cast<std::size_t>(H.front())])) {
     H.pop_back();
   }
   const int o = turnAtPivot(P, static_cast<std::size_t>(p.lowerLeftmostIndex()));
@@ -238,7 +251,8 @@ struct Extent {
 
 // The extent over all vertices, from vertex 0 on, replaced on strictly smaller
 // or larger values; also where the x and y extremes were met.
-Extent fullExtent(const EdgeFrame& f, std::size_t n, std::size_t& jxmin, std::size_t& jxmax, std::size_t& jymax) {
+Extent fullExtent(const EdgeFrame& f, std::size_t n, std::size_t& jxmin, std::size_t& jxmax,
+                  std::size_t& jymax) {
   Extent e{f.x(0), f.y(0), f.x(0), f.y(0)};
   jxmin = jxmax = jymax = 0;
   for (std::size_t j = 1; j < n; ++j) {
@@ -278,7 +292,8 @@ std::size_t climb(std::size_t j, std::size_t n, F value) {
 
 }  // namespace
 
-void polygon2dConvexHull::MinAreaBoundingBox(ListOf<pos2d>& corners, double& area, double& angle) const {
+void polygon2dConvexHull::MinAreaBoundingBox(ListOf<pos2d>& corners, double& area,
+                                             double& angle) const {
   std::vector<double> X;
   std::vector<double> Y;
   X.reserve(size());
@@ -334,7 +349,8 @@ void polygon2dConvexHull::MinAreaBoundingBox(ListOf<pos2d>& corners, double& are
   // Checks the list before anything is written.
   (void)corners[3];
   const pos2d back(X[wonEdge], Y[wonEdge]);
-  const pos2d aligned[4] = {{won.xmin, won.ymin}, {won.xmin, won.ymax}, {won.xmax, won.ymax}, {won.xmax, won.ymin}};
+  const pos2d aligned[4] = {
+      {won.xmin, won.ymin}, {won.xmin, won.ymax}, {won.xmax, won.ymax}, {won.xmax, won.ymin}};
   for (int k = 0; k < 4; ++k) {
     const pos2d c = rotate(aligned[k], -wonAngle);
     corners[k] = pos2d(c.x() + back.x(), c.y() + back.y());

@@ -190,7 +190,9 @@ TEST(Polygon2dConvexHull, CarriesEveryVertexOntoTheHull) {
        {{1, 1}, {0, 1}, {0, 0}, {1, 0}},
        {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
       // Two input edges of equal length between (4, 0) and (0, 4).
-      {"inner vertex by arc length", {{0, 0}, {4, 0}, {1, 1}, {0, 4}}, {{0, 0}, {4, 0}, {2, 2}, {0, 4}}},
+      {"inner vertex by arc length",
+       {{0, 0}, {4, 0}, {1, 1}, {0, 4}},
+       {{0, 0}, {4, 0}, {2, 2}, {0, 4}}},
       {"two vertices", {{2, 1}, {0, 1}}, {{0, 1}, {2, 1}}},
   };
   for (const Case& c : cases) {
@@ -206,10 +208,12 @@ TEST(Polygon2dConvexHull, RingsClosedByARepeatedVertexKeepTheirShape) {
   const std::vector<pos2d> ccw = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
   expectSameVertices(polygon2dConvexHull(ring(ccw), false), ccw, 0.0);
   const std::vector<pos2d> cw = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  expectSameVertices(polygon2dConvexHull(ring(cw), false), {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.0);
+  expectSameVertices(polygon2dConvexHull(ring(cw), false), {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                     0.0);
   // A duplicated hull corner in the middle of a clockwise ring.
   const std::vector<pos2d> dup = {{0, 0}, {0, 1}, {1, 1}, {1, 1}, {1, 0}};
-  expectSameVertices(polygon2dConvexHull(ring(dup), false), {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}}, 0.0);
+  expectSameVertices(polygon2dConvexHull(ring(dup), false),
+                     {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}}, 0.0);
 }
 
 TEST(Polygon2dConvexHull, DuplicatedInnerVertexIsNotAHullVertex) {
@@ -296,9 +300,18 @@ TEST(Polygon2dConvexHull, MatchesThePlainAlgorithmBitForBit) {
     }
     if (trial % 3 == 1) {
       // A star-shaped simple ring around the origin.
-      std::sort(P.begin(), P.end(),
-                [](const pos2d& a, const pos2d& b) { return std::atan2(a.y(), a.x()) < std::atan2(b.y(), b.x()); });
+      std::sort(P.begin(), P.end(), [](const pos2d& a, const pos2d& b) {
+        return std::atan2(a.y(), a.x()) < std::atan2(b.y(), b.x());
+      });
       if (trial % 2 == 0) std::reverse(P.begin(), P.end());
+      if (trial % 4 == 1) {
+        // Closed by repeating the lowest-leftmost vertex, in both places.
+        const auto low = std::min_element(P.begin(), P.end(), [](const pos2d& a, const pos2d& b) {
+          return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+        });
+        std::rotate(P.begin(), low, P.end());
+        P.push_back(P.front());
+      }
     }
     const polygon2dConvexHull h(ring(P), false);
     const std::vector<pos2d> want = referenceHull(P);
@@ -328,7 +341,8 @@ TEST(Polygon2dConvexHull, RectangleMatchesThePlainAlgorithmOnRoundShapes) {
       for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / n;
         const double x = 3 * std::cos(a), y = (n % 2 ? 1.0 : 3.0) * std::sin(a);
-        p.push_back(pos2d(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)));
+        p.push_back(pos2d(x * std::cos(turn) - y * std::sin(turn),
+                          x * std::sin(turn) + y * std::cos(turn)));
       }
       const polygon2dConvexHull h(p, false);
       const Rectangle r = rectangle(h);
@@ -357,7 +371,11 @@ TEST(Polygon2dConvexHull, MinimumAreaRectangle) {
       {"right triangle", {{0, 0}, {3, 0}, {0, 4}}, 12, 0, {{0, 0}, {0, 4}, {3, 4}, {3, 0}}},
       // Only the left edge, running straight down from (0, 11), is
       // axis-aligned.
-      {"edge pointing down", {{0, 0}, {2, 1}, {1, 10}, {0, 11}}, 22, down, {{0, 11}, {2, 11}, {2, 0}, {0, 0}}},
+      {"edge pointing down",
+       {{0, 0}, {2, 1}, {1, 10}, {0, 11}},
+       22,
+       down,
+       {{0, 11}, {2, 11}, {2, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -375,7 +393,8 @@ TEST(Polygon2dConvexHull, TurnedRectangleAndLowerRightEdge) {
   const double t = kPi / 6;
   polygon2d p;
   for (const pos2d& v : {pos2d(0, 0), pos2d(4, 0), pos2d(4, 2), pos2d(0, 2)}) {
-    p.push_back(pos2d(v.x() * std::cos(t) - v.y() * std::sin(t), v.x() * std::sin(t) + v.y() * std::cos(t)));
+    p.push_back(pos2d(v.x() * std::cos(t) - v.y() * std::sin(t),
+                      v.x() * std::sin(t) + v.y() * std::cos(t)));
   }
   const Rectangle r = rectangle(polygon2dConvexHull(p, false));
   EXPECT_NEAR(r.area, 8, 1e-12);
@@ -390,7 +409,8 @@ TEST(Polygon2dConvexHull, TurnedRectangleAndLowerRightEdge) {
   polygon2d q;
   const double u = kPi / 4;
   for (const pos2d& v : {pos2d(0, 0), pos2d(2, 1), pos2d(1, 10), pos2d(0, 11)}) {
-    q.push_back(pos2d(v.x() * std::cos(u) - v.y() * std::sin(u), v.x() * std::sin(u) + v.y() * std::cos(u)));
+    q.push_back(pos2d(v.x() * std::cos(u) - v.y() * std::sin(u),
+                      v.x() * std::sin(u) + v.y() * std::cos(u)));
   }
   const Rectangle s = rectangle(polygon2dConvexHull(q, false));
   EXPECT_NEAR(s.area, 22, 1e-9);
