@@ -36,12 +36,15 @@
 //   * Out-of-range indices give NaN (`GetParameter`) or (0, 0, 0)
 //     (`GetInterpolationPoint`, `GetDividedDifference`).
 //   * `ClosestPoint` that can measure no distance (NaN points) reports an
-//     infinite distance and the origin and leaves t unchanged.
+//     infinite distance and the origin and leaves t unchanged; the search
+//     stops after at most 1000 passes whatever the values.
 //   * `Length` of a curve of degree 0 or -1 is 0. The degree-2 closed form
 //     degenerates for collinear points (the speed vanishes inside or at an end
 //     of the interval); where it is not finite, Simpson's rule with at least
 //     101 sample points is used instead. `SimpsonLength` needs n >= 2 sample
-//     points and gives NaN below; `PolygonalLength` gives 0 for n < 2.
+//     points and gives NaN below, and so does `Length` from degree 3 on;
+//     `PolygonalLength` gives 0 for n < 2. A reversed interval (upper below
+//     lower) makes the degree-2 closed form and Simpson's rule negative.
 //   * The adaptive bisection never makes more than 65536 (2^16) segments in
 //     one call: each of the degree's equal seed intervals is halved at most
 //     16 - ceil(log2(degree)) times, and never where no parameter lies
