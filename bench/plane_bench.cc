@@ -107,13 +107,10 @@ polygon2d ellipse(int n) {
   return p;
 }
 
-// The star closed by repeating its lowest-leftmost vertex.
+// The star closed by repeating its first vertex.
 polygon2d closedStar(int n) {
-  polygon2d s = star(n - 1, 0.1);
-  const int low = s.lowerLeftmostIndex();
-  polygon2d p;
-  for (int i = 0; i < n - 1; ++i) p.push_back(s[low + i]);
-  p.push_back(s[low]);
+  polygon2d p = star(n - 1, 0.1);
+  p.push_back(p[0]);
   return p;
 }
 

@@ -29,14 +29,19 @@ bool keyLess(const PolarKey& a, const PolarKey& b) {
   return a.angle < b.angle || (a.angle == b.angle && a.distance < b.distance);
 }
 
+bool samePoint(const pos2d& a, const pos2d& b) { return a.x() == b.x() && a.y() == b.y(); }
+
 // The vertex order by increasing angle, equal angles by increasing distance,
 // as the exchange sort (swap entries i < j when entry j's key is smaller)
-// leaves it. Any sort finds that order where the keys are distinct. Entries
-// with the smallest key (the pivot and its duplicates) are never moved by the
-// exchange sort before their own pass, so they come out in index order. Other
-// equal keys and NaN keys take the exchange sort itself, whose order among
-// them depends on its swaps.
-std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
+// leaves it, as far as the hull can tell. Any sort finds that order where the
+// keys are distinct. Entries with the smallest key (the pivot and its
+// duplicates) are never moved by the exchange sort before their own pass, so
+// they come out in index order. The order among duplicates of one point does
+// not matter: they join and leave the hull together and the smallest index
+// stands for them. Other equal keys (distinct points whose keys round alike)
+// and NaN keys take the exchange sort itself, whose order among them depends
+// on its swaps.
+std::vector<int> polarOrder(const std::vector<PolarKey>& keys, const std::vector<pos2d>& P) {
   const std::size_t n = keys.size();
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
@@ -53,7 +58,9 @@ std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
     const PolarKey& least = key(order[0]);
     bool settled = true;
     for (std::size_t i = 1; i < n && settled; ++i) {
-      settled = keyLess(key(order[i - 1]), key(order[i])) || !keyLess(least, key(order[i]));
+      settled = keyLess(key(order[i - 1]), key(order[i])) || !keyLess(least, key(order[i])) ||
+                samePoint(P[static_cast<std::size_t>(order[i - 1])],
+                          P[static_cast<std::size_t>(order[i])]);
     }
     if (settled) return order;
     std::iota(order.begin(), order.end(), 0);
@@ -70,8 +77,6 @@ std::vector<int> polarOrder(const std::vector<PolarKey>& keys) {
   return order;
 }
 
-bool samePoint(const pos2d& a, const pos2d& b) { return a.x() == b.x() && a.y() == b.y(); }
-
 // Hull vertex indices of the ring P, counter-clockwise from the pivot L.
 std::vector<int> grahamScan(const std::vector<pos2d>& P, int L) {
   const std::size_t n = P.size();
@@ -84,7 +89,7 @@ std::vector<int> grahamScan(const std::vector<pos2d>& P, int L) {
     // No vertex lies below the pivot, so acos covers every direction.
     keys[k] = PolarKey{d == 0 ? 0.0 : std::acos(v.x() / d), d};
   }
-  const std::vector<int> sorted = polarOrder(keys);
+  const std::vector<int> sorted = polarOrder(keys, P);
   std::vector<int> hull{sorted[0], sorted[1]};
   // For each hull entry, the position of the nearest earlier entry at another
   // point (-1 for none): the turn at a vertex is taken from there, so that a
@@ -148,16 +153,19 @@ polygon2dConvexHull::polygon2dConvexHull(const polygon2d& p, bool /*b*/) {
   ComputeConvexHull(p, hullList);
   const std::vector<pos2d> P(p.begin(), p.end());
   const long long n = static_cast<long long>(P.size());
-  // Duplicates among the hull vertices are kept once (the first in hull
-  // order, the pivot for its own), the others are carried along the boundary
+  // Duplicates among the hull vertices are kept once, by their smallest
+  // index (the pivot for its own), the others are carried along the boundary
   // like any other vertex: hull vertices then follow each other in ring order
   // whatever order the duplicates were sorted in.
   std::vector<long long> H;
   H.reserve(static_cast<std::size_t>(hullList.size()));
   for (int k : hullList) {
     if (H.empty() ||
-        !samePoint(P[static_cast<std::size_t>(k)], P[static_cast<std::size_t>(H.back())]))
+        !samePoint(P[static_cast<std::size_t>(k)], P[static_cast<std::size_t>(H.back())])) {
       H.push_back(k);
+    } else if (k < H.back()) {
+      H.back() = k;
+    }
   }
   while (H.size() > 1 &&
          samePoint(P[static_cast<std::size_t>(H.back())], P[static_cast<std::size_t>(H.front())])) {

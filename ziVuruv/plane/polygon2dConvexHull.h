@@ -24,8 +24,9 @@
 // vertex on the hull). The input's sense is the turn at the lowest-leftmost
 // vertex, taken between its nearest neighbours at other points, so a ring
 // closed by repeating its first vertex keeps its sense; a zero turn counts as
-// clockwise. Among duplicate hull vertices one stands for the point and the
-// others are carried along the boundary like inner vertices. The rectangle
+// clockwise. Among duplicate hull vertices the one with the smallest index
+// stands for the point and the others are carried along the boundary like
+// inner vertices. The rectangle
 // tries one orientation per hull edge and keeps the first of equal smallest
 // areas.
 //

@@ -40,7 +40,7 @@ void expectSameVertices(const polygon2d& p, const std::vector<pos2d>& want, doub
 // The hull, step by step with plain loops, to check the sorting and pruning
 // shortcuts against: exchange sort by angle then distance, Graham scan that
 // takes each turn from the last vertex at another point, one entry per
-// duplicate point, boundary placement by arc length.
+// duplicate point (its smallest index), boundary placement by arc length.
 std::vector<pos2d> referenceHull(const std::vector<pos2d>& P) {
   const int n = static_cast<int>(P.size());
   auto same = [](const pos2d& a, const pos2d& b) { return a.x() == b.x() && a.y() == b.y(); };
@@ -80,7 +80,11 @@ std::vector<pos2d> referenceHull(const std::vector<pos2d>& P) {
   }
   std::vector<long long> H;
   for (int k : hull) {
-    if (H.empty() || !same(P[k], P[H.back()])) H.push_back(k);
+    if (H.empty() || !same(P[k], P[H.back()])) {
+      H.push_back(k);
+    } else {
+      H.back() = std::min<long long>(H.back(), k);
+    }
   }
   while (H.size() > 1 && same(P[H.back()], P[H.front()])) H.pop_back();
   int prev = L, next = L;
@@ -310,6 +314,9 @@ TEST(Polygon2dConvexHull, MatchesThePlainAlgorithmBitForBit) {
           return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
         });
         std::rotate(P.begin(), low, P.end());
+        P.push_back(P.front());
+      } else if (trial % 4 == 3) {
+        // Closed by repeating some other vertex.
         P.push_back(P.front());
       }
     }
