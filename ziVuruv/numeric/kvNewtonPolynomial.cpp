@@ -469,6 +469,5 @@ void kvNewtonPolynomial::PolygonalApproximation(std::vector<pos3d>& points, cons
   const double h = std::sqrt(8.0 * eps / M);
   const int count = sampleCount(tEnd - tStart, h);
   const double step = (tEnd - tStart) / count;
-  points.reserve(points.size() + static_cast<std::size_t>(count) + 1);
   for (int i = 0; i <= count; ++i) points.push_back(curve.at(tStart + i * step));
 }
