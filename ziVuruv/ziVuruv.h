@@ -56,6 +56,8 @@
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
+#include "ziVuruv/numeric/curve3d.h"
+#include "ziVuruv/numeric/ellipticArc3d.h"
 #include "ziVuruv/numeric/kvMath.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/kvMatrixTNxN.h"

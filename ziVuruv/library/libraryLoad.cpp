@@ -10,6 +10,7 @@
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/numeric/curve3d.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
@@ -61,6 +62,7 @@ ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
 ZIVURUV_TYPESPEC(line2d, "line2d");
 ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
+ZIVURUV_TYPESPEC(curve3d, "curve3d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
 ZIVURUV_TYPESPEC(trans3d, "trans3d");
@@ -102,6 +104,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec2d>::the_instance,
     &os_ts<line2d>::the_instance,
     &os_ts<bbox2d>::the_instance,
+    &os_ts<curve3d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
     &os_ts<trans3d>::the_instance,

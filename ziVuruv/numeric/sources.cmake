@@ -1,16 +1,22 @@
 list(APPEND ZIVURUV_HEADERS
+  ziVuruv/numeric/curve3d.h
+  ziVuruv/numeric/ellipticArc3d.h
   ziVuruv/numeric/kvMatrixNxN.h
   ziVuruv/numeric/kvMath.h
   ziVuruv/numeric/kvMatrixTNxN.h
   ziVuruv/numeric/pVector.h
 )
 list(APPEND ZIVURUV_SOURCES
+  ziVuruv/numeric/curve3d.cpp
+  ziVuruv/numeric/ellipticArc3d.cpp
   ziVuruv/numeric/gaussJordan.h
   ziVuruv/numeric/gaussJordan.cpp
   ziVuruv/numeric/kvMath.cpp
   ziVuruv/numeric/kvMatrixNxN.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/numeric/curve3d_test.cc
+  ziVuruv/numeric/ellipticArc3d_test.cc
   ziVuruv/numeric/kvMath_test.cc
   ziVuruv/numeric/kvMatrixNxN_test.cc
 )
