@@ -37,6 +37,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "diagram3d",
       "diagram3d::diag_val",
       "line3d",
+      "profile2d",
       "polygon3d",
       "triangle3d",
       "plane3d",

@@ -16,6 +16,7 @@
 #include "ziVuruv/plane/bbox2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/profile2d.h"
 #include "ziVuruv/plane/segment2d.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
@@ -79,6 +80,7 @@ ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
 ZIVURUV_TYPESPEC(diagram3d, "diagram3d");
 ZIVURUV_TYPESPEC(diagram3d::diag_val, "diagram3d::diag_val");
 ZIVURUV_TYPESPEC(line3d, "line3d");
+ZIVURUV_TYPESPEC(profile2d, "profile2d");
 ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
@@ -119,6 +121,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<diagram3d>::the_instance,
     &os_ts<diagram3d::diag_val>::the_instance,
     &os_ts<line3d>::the_instance,
+    &os_ts<profile2d>::the_instance,
     &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
     &os_ts<plane3d>::the_instance,
