@@ -46,6 +46,9 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "locsys3d",
       "kvMatrixNxN",
       "forceMoment3d",
+      "cylindrical3d",
+      "spherical3d",
+      "cartesian3d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

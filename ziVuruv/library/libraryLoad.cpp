@@ -3,7 +3,8 @@
 // Load and unload of the shared library: the type description of every
 // persistent class is registered with the object store when the library is
 // loaded, in the fixed order below, and deregistered in reverse order when it
-// is unloaded.
+// is unloaded. The global cartesian coordinate system lives from load to
+// unload as well.
 
 #include <iterator>
 #include <list>
@@ -30,11 +31,14 @@
 #include "ziVuruv/spatial/triangle3d.h"
 #include "ziVuruv/structural/diagram3d.h"
 #include "ziVuruv/structural/forceMoment3d.h"
+#include "ziVuruv/transform/cartesian3d.h"
+#include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/scale3d.h"
+#include "ziVuruv/transform/spherical3d.h"
 #include "ziVuruv/transform/trans3d.h"
 #include "ziVuruv/transform/translate3d.h"
 
@@ -89,6 +93,9 @@ ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
 ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
+ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
+ZIVURUV_TYPESPEC(spherical3d, "spherical3d");
+ZIVURUV_TYPESPEC(cartesian3d, "cartesian3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -130,6 +137,9 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
     &os_ts<forceMoment3d>::the_instance,
+    &os_ts<cylindrical3d>::the_instance,
+    &os_ts<spherical3d>::the_instance,
+    &os_ts<cartesian3d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
@@ -147,3 +157,7 @@ struct LibraryLifetime {
 const LibraryLifetime g_lifetime;
 
 }  // namespace
+
+// The global coordinate system: built after the types are registered, so
+// destroyed before they are deregistered.
+cartesian3d cartesian3d::m_globalSystem;
