@@ -13,6 +13,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/numeric/gaussJordan.cpp
   ziVuruv/numeric/kvMath.cpp
   ziVuruv/numeric/kvMatrixNxN.cpp
+  ziVuruv/numeric/romberg.h
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/numeric/curve3d_test.cc
