@@ -22,6 +22,7 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "vec2d",
       "line2d",
       "bbox2d",
+      "circularArc2d",
       "curve3d",
       "pos3d",
       "vec3d",

@@ -48,6 +48,8 @@
 
 // Plane geometry.
 #include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/circularArc2d.h"
+#include "ziVuruv/plane/ellipticArc2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/plane/profile2d.h"

@@ -15,6 +15,7 @@
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/circularArc2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/plane/profile2d.h"
@@ -67,6 +68,7 @@ ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
 ZIVURUV_TYPESPEC(line2d, "line2d");
 ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
+ZIVURUV_TYPESPEC(circularArc2d, "circularArc2d");
 ZIVURUV_TYPESPEC(curve3d, "curve3d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
@@ -113,6 +115,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec2d>::the_instance,
     &os_ts<line2d>::the_instance,
     &os_ts<bbox2d>::the_instance,
+    &os_ts<circularArc2d>::the_instance,
     &os_ts<curve3d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,

@@ -22,21 +22,23 @@ namespace ziVuruv_detail {
 inline constexpr int kRombergMaxHalvings = 20;
 
 struct RombergResult {
-  double value;     // the last diagonal value
-  bool converged;   // whether two successive diagonal values met the tolerance
+  double value;    // the last diagonal value
+  bool converged;  // whether two successive diagonal values met the tolerance
 };
 
 // The integral of f from a to b; converged when |R(i,i) - R(i,i-1)| <= tol
-// within `kRombergMaxHalvings` halvings. a == b gives 0, converged.
+// within `kRombergMaxHalvings` halvings. a == b gives 0, converged. Rows
+// before `minHalvings` are never accepted: a periodic integrand sampled at
+// its period would otherwise agree with itself at once.
 template <class F>
-RombergResult romberg(F&& f, double a, double b, double tol) {
+RombergResult romberg(F&& f, double a, double b, double tol, int minHalvings = 0) {
   if (a == b) return {0.0, true};
   double rows[2][kRombergMaxHalvings + 1];
   double* prev = rows[0];
   double* cur = rows[1];
   double h = b - a;
   prev[0] = (f(a) + f(b)) * h / 2;
-  if (DBL_MAX <= tol) return {prev[0], true};
+  if (DBL_MAX <= tol && minHalvings <= 0) return {prev[0], true};
 
   for (int i = 1; i <= kRombergMaxHalvings; ++i) {
     h = h / 2;
@@ -50,7 +52,7 @@ RombergResult romberg(F&& f, double a, double b, double tol) {
       cur[j] = cur[j - 1] + (cur[j - 1] - prev[j - 1]) / (pow4 - 1);
     }
     const double err = std::fabs(cur[i] - cur[i - 1]);
-    if (err <= tol) return {cur[i], true};
+    if (err <= tol && i >= minHalvings) return {cur[i], true};
     std::swap(prev, cur);
   }
   return {prev[kRombergMaxHalvings], false};

@@ -1,5 +1,6 @@
 #include "ziVuruv/plane/profile2d.h"
 
+#include <cmath>
 #include <new>
 #include <typeinfo>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "gtest/gtest.h"
 #include "kivra/kvProgram.h"
 #include "kivra/stxStrategyInterface.h"
+#include "ziVuruv/plane/circularArc2d.h"
+#include "ziVuruv/plane/ellipticArc2d.h"
 #include "ziVuruv/plane/line2d.h"
 
 namespace {
@@ -49,9 +52,10 @@ TEST_F(Profile2dTest, ConstructionAndInsertionOrder) {
   EXPECT_EQ(p.size(), 1u);
   p.insert(new CountedLine(1, 2));
   p.insert(nullptr);
-  p.insert(new line2d(pos2d(2, 0), pos2d(3, 0)));
+  p.insert(new circularArc2d(pos2d(3, 1), pos2d(2, 0), pos2d(4, 0)));
   EXPECT_EQ(p.size(), 4u);
   EXPECT_EQ(StartsOf(p), (std::vector<double>{0, 1, -1, 2}));
+  EXPECT_NE(dynamic_cast<const circularArc2d*>(*(p.end() - 1)), nullptr);
 }
 
 TEST_F(Profile2dTest, ClearAndDestructionDestroyEverySegmentOnce) {
@@ -92,13 +96,13 @@ TEST_F(Profile2dTest, CopiesOwnTheirSegments) {
     a.insert(nullptr);
     a.insert(new CountedLine(1, 2));
     profile2d b(a);
+    EXPECT_NE(dynamic_cast<const CountedLine*>(*(b.end() - 1)), nullptr);
     EXPECT_EQ(StartsOf(b), StartsOf(a));
     for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
       if (*ia != nullptr) {
         EXPECT_NE(*ia, *ib);
       }
     }
-    EXPECT_NE(dynamic_cast<const CountedLine*>(*b.begin()), nullptr);
 
     profile2d c(new CountedLine(9, 10));
     c = a;  // the old segment of c goes
@@ -113,6 +117,21 @@ TEST_F(Profile2dTest, CopiesOwnTheirSegments) {
     EXPECT_EQ(StartsOf(b), (std::vector<double>{0, -1, 1}));
   }
   EXPECT_EQ(CountedLine::destroyed, 7);
+}
+
+TEST_F(Profile2dTest, CopiesKeepTheKindsOfTheirSegments) {
+  profile2d a(new line2d(pos2d(0, 0), pos2d(1, 0)));
+  a.insert(new circularArc2d(pos2d(1, 1), pos2d(1, 0), pos2d(2, 1)));
+  a.insert(new ellipticArc2d(pos2d(2, 0), vec2d(0, 1), 0.0, 1.0, 0.5));
+  profile2d b;
+  b = a;
+  ASSERT_EQ(b.size(), 3u);
+  auto it = b.begin();
+  EXPECT_NE(dynamic_cast<const line2d*>(*it++), nullptr);
+  const auto* arc = dynamic_cast<const circularArc2d*>(*it++);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_DOUBLE_EQ(arc->angle(), std::atan(1.0) * 2);
+  EXPECT_NE(dynamic_cast<const ellipticArc2d*>(*it), nullptr);
 }
 
 TEST_F(Profile2dTest, CopyUnderAStrategyWithoutStorageListsNull) {
