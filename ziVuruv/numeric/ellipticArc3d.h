@@ -34,8 +34,8 @@
 //   * as a full circle: when the normal is zero, p is at the centre, or the
 //     normal is parallel to p - c.
 // A given normal is expected perpendicular to p1 - c and p2 - c: the ellipse
-// lies in the plane through c perpendicular to it, so a tilted normal tilts
-// the ellipse and the second end then misses p2.
+// lies in the plane of p1 - c and n x (p1 - c), so with a tilted normal the
+// second end misses p2.
 // With a given normal and p2 - c parallel to p1 - c the arc is a circle of
 // radius |p1 - c| (no ellipse centred at c passes through two points on one
 // line through c unless they are equally far): the second end then lies in
