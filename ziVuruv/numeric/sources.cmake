@@ -1,6 +1,7 @@
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/numeric/curve3d.h
   ziVuruv/numeric/ellipticArc3d.h
+  ziVuruv/numeric/kvJacobi.h
   ziVuruv/numeric/kvMatrixNxN.h
   ziVuruv/numeric/kvMath.h
   ziVuruv/numeric/kvMatrixTNxN.h
@@ -11,6 +12,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/numeric/ellipticArc3d.cpp
   ziVuruv/numeric/gaussJordan.h
   ziVuruv/numeric/gaussJordan.cpp
+  ziVuruv/numeric/kvJacobi.cpp
   ziVuruv/numeric/kvMath.cpp
   ziVuruv/numeric/kvMatrixNxN.cpp
   ziVuruv/numeric/romberg.h
@@ -18,6 +20,7 @@ list(APPEND ZIVURUV_SOURCES
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/numeric/curve3d_test.cc
   ziVuruv/numeric/ellipticArc3d_test.cc
+  ziVuruv/numeric/kvJacobi_test.cc
   ziVuruv/numeric/kvMath_test.cc
   ziVuruv/numeric/kvMatrixNxN_test.cc
 )
