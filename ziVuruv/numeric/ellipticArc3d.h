@@ -20,10 +20,11 @@
 // axis when the ellipse's other semi-axis comes out no longer than |p1 - c|,
 // else of the minor axis. They run the short way (at most half a turn)
 // between the ends; `position(angle1)` and `position(angle2)` are p1 and p2
-// (exchanged when p1First is false). The angles grow counter-clockwise about the stored normal; the arc runs that way
-// when the normal has the sense of (p1 - c) x (p2 - c) (always so when the
-// plane comes from the points) and the other way round (angle2 below angle1
-// with p1First) when a given normal has the opposite sense.
+// (exchanged when p1First is false). The angles grow counter-clockwise about
+// the stored normal; the arc runs that way when the normal has the sense of
+// (p1 - c) x (p2 - c) (always so when the plane comes from the points) and
+// the other way round (angle2 below angle1 with p1First) when a given normal
+// has the opposite sense.
 //
 // Invalid arcs: `valid()` false, centre, normal and major axis zero, ratio and
 // angles 0, and every `position` is the origin. Construction fails
