@@ -71,9 +71,12 @@
 
 // Plane geometry.
 #include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/circularArc2d.h"
+#include "ziVuruv/plane/ellipticArc2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/plane/polygon2dConvexHull.h"
+#include "ziVuruv/plane/profile2d.h"
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
@@ -92,6 +95,8 @@
 #include "ziVuruv/spatial/triangle3d.h"
 
 // Numerical methods.
+#include "ziVuruv/numeric/curve3d.h"
+#include "ziVuruv/numeric/ellipticArc3d.h"
 #include "ziVuruv/numeric/kvJacobi.h"
 #include "ziVuruv/numeric/kvLinearPolynomial.h"
 #include "ziVuruv/numeric/kvMath.h"

@@ -22,11 +22,14 @@
 #include "ziVuruv/foundation/kvVector6.h"
 #include "ziVuruv/foundation/kvWindow2.h"
 #include "ziVuruv/foundation/kvWindow3.h"
+#include "ziVuruv/numeric/curve3d.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
+#include "ziVuruv/plane/circularArc2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/profile2d.h"
 #include "ziVuruv/plane/segment2d.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
@@ -83,6 +86,8 @@ ZIVURUV_TYPESPEC(pos2d, "pos2d");
 ZIVURUV_TYPESPEC(vec2d, "vec2d");
 ZIVURUV_TYPESPEC(line2d, "line2d");
 ZIVURUV_TYPESPEC(bbox2d, "bbox2d");
+ZIVURUV_TYPESPEC(circularArc2d, "circularArc2d");
+ZIVURUV_TYPESPEC(curve3d, "curve3d");
 ZIVURUV_TYPESPEC(pos3d, "pos3d");
 ZIVURUV_TYPESPEC(vec3d, "vec3d");
 ZIVURUV_TYPESPEC(trans3d, "trans3d");
@@ -99,6 +104,7 @@ ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
 ZIVURUV_TYPESPEC(diagram3d, "diagram3d");
 ZIVURUV_TYPESPEC(diagram3d::diag_val, "diagram3d::diag_val");
 ZIVURUV_TYPESPEC(line3d, "line3d");
+ZIVURUV_TYPESPEC(profile2d, "profile2d");
 ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
@@ -145,6 +151,8 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<vec2d>::the_instance,
     &os_ts<line2d>::the_instance,
     &os_ts<bbox2d>::the_instance,
+    &os_ts<circularArc2d>::the_instance,
+    &os_ts<curve3d>::the_instance,
     &os_ts<pos3d>::the_instance,
     &os_ts<vec3d>::the_instance,
     &os_ts<trans3d>::the_instance,
@@ -159,6 +167,7 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<diagram3d>::the_instance,
     &os_ts<diagram3d::diag_val>::the_instance,
     &os_ts<line3d>::the_instance,
+    &os_ts<profile2d>::the_instance,
     &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
     &os_ts<plane3d>::the_instance,

@@ -9,6 +9,7 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/library/kvPi.h"
+#include "ziVuruv/numeric/romberg.h"
 
 namespace kvMath {
 
@@ -203,31 +204,8 @@ double rombergIntegral(double (*f)(const double&), const double& a, const double
   if (f == nullptr) return NaN();
   if (a == b) return 0.0;
   if (!std::isfinite(a) || !std::isfinite(b)) return NaN();
-
-  double rows[2][kRombergMaxHalvings + 1];
-  double* prev = rows[0];
-  double* cur = rows[1];
-  double h = b - a;
-  prev[0] = (f(a) + f(b)) * h / 2;
-  double err = DBL_MAX;
-  if (!(err > tol)) return prev[0];
-
-  for (int i = 1; i <= kRombergMaxHalvings; ++i) {
-    h = h / 2;
-    const long long last = (1LL << i) - 1;
-    double sum = 0.0;
-    for (long long k = 1; k <= last; k += 2) sum += f(a + static_cast<double>(k) * h);
-    cur[0] = sum * h + prev[0] * 0.5;
-    double pow4 = 1.0;
-    for (int j = 1; j <= i; ++j) {
-      pow4 *= 4.0;
-      cur[j] = cur[j - 1] + (cur[j - 1] - prev[j - 1]) / (pow4 - 1);
-    }
-    err = std::fabs(cur[i] - cur[i - 1]);
-    if (err <= tol) return cur[i];
-    std::swap(prev, cur);
-  }
-  return NaN();
+  const ziVuruv_detail::RombergResult r = ziVuruv_detail::romberg(f, a, b, tol);
+  return r.converged ? r.value : NaN();
 }
 
 }  // namespace kvMath

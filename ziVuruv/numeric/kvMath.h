@@ -21,7 +21,7 @@
 //   * `trapezoidalIntegral` is 0 for fewer than two points and NaN for NaN
 //     limits;
 //   * `rombergIntegral` is NaN when no row of the table meets the tolerance
-//     within `kRombergMaxHalvings` halvings, and for a null function.
+//     within 20 halvings, and for a null function.
 
 #ifndef ZIVURUV_NUMERIC_KVMATH_H_
 #define ZIVURUV_NUMERIC_KVMATH_H_
@@ -93,14 +93,11 @@ ZIVURUV_API double getNewtonSolution(double (*f)(const double&), double (*df)(co
 // zero width are skipped. 0 for n < 2 or a == b; NaN when a or b is NaN.
 ZIVURUV_API double trapezoidalIntegral(const double* x, const double* y, int n, double a, double b);
 
-// The most halvings `rombergIntegral` makes: 2^20 function values at most.
-inline constexpr int kRombergMaxHalvings = 20;
-
 // The integral of f from a to b by Romberg's method: the trapezoidal rule with
 // step (b - a) / 2^i refined by Richardson extrapolation, until two successive
-// diagonal values differ by at most tol. 0 when a == b; NaN when no row
-// converges within `kRombergMaxHalvings` halvings (so also for a negative or
-// NaN tol, and for a function giving NaN) and when f is null.
+// diagonal values differ by at most tol. At most 20 halvings (2^20 function
+// values) are made. 0 when a == b; NaN when no row converges (so also for a
+// negative or NaN tol, and for a function giving NaN) and when f is null.
 ZIVURUV_API double rombergIntegral(double (*f)(const double&), const double& a, const double& b,
                                    const double& tol);
 

@@ -256,6 +256,9 @@ TEST(KvMath, RombergIntegral) {
 
 TEST(KvMath, RombergFailuresAreNaNAndEnd) {
   EXPECT_TRUE(kvMath::isNaN(kvMath::rombergIntegral(Square, 0, 3, -1.0)));
+  EXPECT_TRUE(kvMath::isNaN(kvMath::rombergIntegral(Square, 0, 3, kvMath::NaN())));
+  // A tolerance no error estimate exceeds accepts the first trapezoid.
+  EXPECT_EQ(kvMath::rombergIntegral(Square, 0, 3, kInf), 13.5);
   EXPECT_TRUE(kvMath::isNaN(kvMath::rombergIntegral(AlwaysNaN, 0, 3, 1e-9)));
   EXPECT_TRUE(kvMath::isNaN(kvMath::rombergIntegral(nullptr, 0, 3, 1e-9)));
   EXPECT_TRUE(kvMath::isNaN(kvMath::rombergIntegral(Square, 0, kInf, 1e-9)));

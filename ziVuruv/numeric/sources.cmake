@@ -1,4 +1,6 @@
 list(APPEND ZIVURUV_HEADERS
+  ziVuruv/numeric/curve3d.h
+  ziVuruv/numeric/ellipticArc3d.h
   ziVuruv/numeric/kvJacobi.h
   ziVuruv/numeric/kvMatrixNxN.h
   ziVuruv/numeric/kvMath.h
@@ -9,6 +11,8 @@ list(APPEND ZIVURUV_HEADERS
   ziVuruv/numeric/pVector.h
 )
 list(APPEND ZIVURUV_SOURCES
+  ziVuruv/numeric/curve3d.cpp
+  ziVuruv/numeric/ellipticArc3d.cpp
   ziVuruv/numeric/gaussJordan.h
   ziVuruv/numeric/gaussJordan.cpp
   ziVuruv/numeric/kvJacobi.cpp
@@ -16,8 +20,11 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/numeric/kvMatrixNxN.cpp
   ziVuruv/numeric/kvNewtonPolynomial.cpp
   ziVuruv/numeric/kvPolynomial.cpp
+  ziVuruv/numeric/romberg.h
 )
 list(APPEND ZIVURUV_TEST_SOURCES
+  ziVuruv/numeric/curve3d_test.cc
+  ziVuruv/numeric/ellipticArc3d_test.cc
   ziVuruv/numeric/kvJacobi_test.cc
   ziVuruv/numeric/kvMath_test.cc
   ziVuruv/numeric/kvMatrixNxN_test.cc

@@ -1,13 +1,19 @@
 # Sources of the plane subsystem.
 list(APPEND ZIVURUV_HEADERS
   ziVuruv/plane/bbox2d.h
+  ziVuruv/plane/circularArc2d.h
+  ziVuruv/plane/ellipticArc2d.h
   ziVuruv/plane/line2d.h
   ziVuruv/plane/polygon2d.h
   ziVuruv/plane/polygon2dConvexHull.h
+  ziVuruv/plane/profile2d.h
   ziVuruv/plane/segment2d.h
 )
 list(APPEND ZIVURUV_SOURCES
+  ziVuruv/plane/arcParameter.h
   ziVuruv/plane/bbox2d.cpp
+  ziVuruv/plane/circularArc2d.cpp
+  ziVuruv/plane/ellipticArc2d.cpp
   ziVuruv/plane/line2d.cpp
   ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
@@ -15,13 +21,17 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/polygon2dEdge.h
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection.h
+  ziVuruv/plane/profile2d.cpp
   ziVuruv/plane/segment2d.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/bbox2d_test.cc
+  ziVuruv/plane/circularArc2d_test.cc
+  ziVuruv/plane/ellipticArc2d_test.cc
   ziVuruv/plane/line2d_test.cc
   ziVuruv/plane/polygon2d_test.cc
   ziVuruv/plane/polygon2dConvexHull_test.cc
   ziVuruv/plane/polygon2d_intersection_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
+  ziVuruv/plane/profile2d_test.cc
 )
