@@ -1,0 +1,17 @@
+// A program outside the library's build that uses the installed text library.
+#include <cstdio>
+#include <string>
+
+#include "ziVuruv/io/io.h"
+
+int main() {
+  wktGeometry g;
+  wktError err;
+  if (!wktReader::read("POLYGON Z ((0 0 2, 2 0 2, 0 2 2, 0 0 2))", g, err)) return 1;
+  polygon3d p;
+  if (!g.get(p) || p.area() != 2.0) return 2;
+  const std::string text = wktWriter::write(wktGeometry(pos2d(0.1, -0.0)));
+  if (text != "POINT (0.1 -0)") return 3;
+  std::printf("io consumer ok: %s\n", text.c_str());
+  return 0;
+}
