@@ -315,8 +315,8 @@ int run(int argc, char** argv) {
       svgWriter svg;
       svg.vertexNumbers(numbers);
       svg.ownPlane(ownPlane);
-      svg.addLayer("a", A.geometries);
-      if (op->needsB) svg.addLayer("b", B.geometries);
+      svg.addLayer("input -a", A.geometries);
+      if (op->needsB) svg.addLayer("input -b", B.geometries);
       std::vector<wktGeometry> drawn;
       std::string caption;
       for (const result& r : results) {
@@ -326,7 +326,7 @@ int run(int argc, char** argv) {
           caption += f.key + "=" + f.value;
         }
       }
-      if (!drawn.empty()) svg.addLayer(opName, drawn);
+      if (!drawn.empty()) svg.addLayer("result of " + opName, drawn);
       if (caption.size() > 200) caption = caption.substr(0, 200) + "...";
       if (!caption.empty()) svg.caption(opName + ": " + caption);
       text = svg.write();

@@ -104,7 +104,7 @@ TEST_F(Program, TheReadmeCommandDrawsTheTrianglesAndTheInput) {
   const svgDocument doc(slurp(svg));
   ASSERT_TRUE(doc.wellFormed) << doc.error;
   ASSERT_EQ(doc.layers.size(), 2u);
-  EXPECT_EQ(doc.layers[0].title, "a");
+  EXPECT_EQ(doc.layers[0].title, "input -a");
   EXPECT_EQ(doc.layers[0].vertices.size(), 6u);
   EXPECT_EQ(doc.layers[1].vertices.size(), 12u);
 }

@@ -184,8 +184,13 @@ std::string svgWriter::write() const {
   std::size_t index = 0;
   for (const layer& l : layers_) {
     const char* colour = kPalette[index % (sizeof kPalette / sizeof kPalette[0])];
+    // Earlier layers get wider strokes, so that later ones drawn on top of
+    // the same edges leave them visible.
+    std::string stroke;
+    coordinate(1.5 * static_cast<double>(layers_.size() - index), stroke);
     out += "<g class=\"layer\" id=\"layer-" + std::to_string(index) + "\" stroke=\"" + colour +
-           "\" fill=\"" + colour + "\">\n<title>" + escaped(l.name) + "</title>\n";
+           "\" fill=\"" + colour + "\" stroke-width=\"" + stroke + "\">\n<title>" + escaped(l.name) +
+           "</title>\n";
     std::vector<const wktGeometry*> todo;
     for (const wktGeometry& g : l.geometries) todo.push_back(&g);
     std::string marks;
@@ -196,9 +201,9 @@ std::string svgWriter::write() const {
       std::vector<pos2d> ring;
       for (const pos3d& p : g.points()) ring.push_back(flat(p));
       if (g.type() == wktGeometry::POLYGON) {
-        out += "<polygon fill-opacity=\"0.18\" stroke-width=\"1.5\" stroke-linejoin=\"round\" points=\"";
+        out += "<polygon fill-opacity=\"0.15\" stroke-linejoin=\"round\" points=\"";
       } else if (g.type() == wktGeometry::LINESTRING) {
-        out += "<polyline fill=\"none\" stroke-width=\"1.5\" points=\"";
+        out += "<polyline fill=\"none\" stroke-linejoin=\"round\" points=\"";
       }
       if (g.type() != wktGeometry::POINT) {
         for (std::size_t k = 0; k < ring.size(); ++k) {

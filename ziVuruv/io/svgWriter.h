@@ -8,9 +8,11 @@
 //
 // Layers: each call of `addLayer` adds a group drawn above the earlier ones
 // in the next colour of a fixed palette (blue, red, green, orange, purple,
-// then again). Polygons are filled lightly and outlined, lines are stroked,
-// and every vertex is marked by a dot (class `vertex`); with vertex numbers
-// on, each vertex also gets its position in its ring or line. A legend names
+// then again), earlier layers with wider strokes so that a result drawn over
+// its input leaves the input's edges visible. Polygons are filled lightly and
+// outlined, lines are stroked, and every vertex is marked by a dot (class
+// `vertex`); with vertex numbers on, each vertex also gets its position in
+// its ring or line. A legend names
 // the layers below the drawing, with an optional caption.
 //
 // View: the drawing is fitted to the bounding box of all vertices of all
