@@ -41,6 +41,9 @@ TEST(LibraryLoad, RegistersTypesInOrderAndDeregistersOnUnload) {
       "bbox3d",
       "locsys3d",
       "kvMatrixNxN",
+      "cylindrical3d",
+      "spherical3d",
+      "cartesian3d",
       "range2d",
   };
   EXPECT_EQ(os_pse::objectstore::registered_types(), expected);

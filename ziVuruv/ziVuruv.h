@@ -33,12 +33,16 @@
 #include "ziVuruv/points/vec3d.h"
 
 // Transformations.
+#include "ziVuruv/transform/cartesian3d.h"
+#include "ziVuruv/transform/coordsys3d.h"
+#include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/matrix2d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/scale3d.h"
+#include "ziVuruv/transform/spherical3d.h"
 #include "ziVuruv/transform/trans3d.h"
 #include "ziVuruv/transform/translate3d.h"
 

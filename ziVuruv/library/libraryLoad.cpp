@@ -3,7 +3,8 @@
 // Load and unload of the shared library: the type description of every
 // persistent class is registered with the object store when the library is
 // loaded, in the fixed order below, and deregistered in reverse order when it
-// is unloaded.
+// is unloaded. The global cartesian coordinate system lives from load to
+// unload as well.
 
 #include <iterator>
 #include <list>
@@ -26,11 +27,14 @@
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/transform/cartesian3d.h"
+#include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/scale3d.h"
+#include "ziVuruv/transform/spherical3d.h"
 #include "ziVuruv/transform/trans3d.h"
 #include "ziVuruv/transform/translate3d.h"
 
@@ -80,6 +84,9 @@ ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
+ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
+ZIVURUV_TYPESPEC(spherical3d, "spherical3d");
+ZIVURUV_TYPESPEC(cartesian3d, "cartesian3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
 
 #undef ZIVURUV_TYPESPEC
@@ -116,6 +123,9 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
+    &os_ts<cylindrical3d>::the_instance,
+    &os_ts<spherical3d>::the_instance,
+    &os_ts<cartesian3d>::the_instance,
     &os_ts<range2d>::the_instance,
 };
 
@@ -133,3 +143,7 @@ struct LibraryLifetime {
 const LibraryLifetime g_lifetime;
 
 }  // namespace
+
+// The global coordinate system: built after the types are registered, so
+// destroyed before they are deregistered.
+cartesian3d cartesian3d::m_globalSystem;
