@@ -221,14 +221,6 @@ status transform(const wktGeometry& a, const wktGeometry*, const settings& s, re
     return status::badInput;
   }
   out.geometry = moved(a, s.transform);
-  std::vector<pos3d> pts;
-  out.geometry.vertices(pts);
-  for (const pos3d& p : pts) {
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) {
-      message = "the transformed coordinates are not finite";
-      return status::failed;
-    }
-  }
   out.hasGeometry = true;
   return status::ok;
 }

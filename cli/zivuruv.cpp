@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -183,6 +184,22 @@ std::string jsonString(const std::string& s) {
   return out + "\"";
 }
 
+bool finite(const wktGeometry& g) {
+  std::vector<pos3d> pts;
+  g.vertices(pts);
+  for (const pos3d& p : pts) {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
+  }
+  return true;
+}
+
+// Reports an operation that failed on good input: exit status 1.
+int failed(const std::string& op, const std::string& source, int line, const std::string& message) {
+  std::cerr << "zivuruv: " << op << " failed: " << source << ": line " << line << ": " << message
+            << "\n";
+  return 1;
+}
+
 std::string helpFooter() {
   std::string s = "Operations:\n";
   for (const operation& op : operations()) {
@@ -236,7 +253,11 @@ int run(int argc, char** argv) {
     std::cout << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::cerr << "zivuruv: error: " << e.what() << "\n";
+    std::string message = e.what();
+    for (char& c : message) {
+      if (c == '\n') c = ' ';
+    }
+    std::cerr << "zivuruv: error: " << message << "\n";
     return 2;
   }
 
@@ -298,11 +319,14 @@ int run(int argc, char** argv) {
       const auto t0 = std::chrono::steady_clock::now();
       const status st = op->run(A.geometries[i], bg, s, results[i], message);
       spent += std::chrono::steady_clock::now() - t0;
+      if (st == status::ok && results[i].hasGeometry && !finite(results[i].geometry)) {
+        message = "the result's coordinates are too large for doubles";
+        return failed(opName, A.source, A.lines[i], message);
+      }
       if (st != status::ok) {
         const std::string where = A.source + ": line " + std::to_string(A.lines[i]) + ": ";
         if (st == status::badInput) throw badInput{where + message};
-        std::cerr << "zivuruv: " << opName << " failed: " << where << message << "\n";
-        return 1;
+        return failed(opName, A.source, A.lines[i], message);
       }
     }
     if (timing) {
@@ -342,7 +366,11 @@ int run(int argc, char** argv) {
           for (const field& f : r.fields) {
             if (!first) text += ',';
             first = false;
-            text += jsonString(f.key) + ":" + (f.quoted ? jsonString(f.value) : f.value);
+            // JSON has no infinities and no NaN.
+            const bool isNumber = !f.quoted && f.value != "true" && f.value != "false";
+            const bool finiteNumber = !isNumber || std::isfinite(std::strtod(f.value.c_str(), nullptr));
+            text += jsonString(f.key) + ":" +
+                    (f.quoted ? jsonString(f.value) : finiteNumber ? f.value : std::string("null"));
           }
           text += "}\n";
         } else {

@@ -145,6 +145,8 @@ TEST_F(Program, OneResultALineForSeveralInputs) {
       {{"area", "-a", squares}, "4\n4\n"},
       {{"area", "-a", squares, "--format", "json"}, "{\"area\":4}\n{\"area\":4}\n"},
       {{"orientation", "-a", "POLYGON ((0 0, 0 1, 1 0, 0 0))"}, "clockwise\n"},
+      {{"area", "-a", "POLYGON ((0 0, 1e200 0, 0 1e200, 0 0))"}, "inf\n"},
+      {{"area", "-a", "POLYGON ((0 0, 1e200 0, 0 1e200, 0 0))", "--format", "json"}, "{\"area\":null}\n"},
       {{"centroid", "-a", l}, "POINT Z (0.8333333333333334 0.8333333333333334 2)\n"},
       {{"contains", "-a", squares, "-b", "POINT (2 0.5)"}, "boundary\noutside\n"},
       {{"contains", "-a", l, "-b", "POINT Z (0.5 1.5 2)"}, "inside\n"},
@@ -218,9 +220,23 @@ TEST_F(Program, BadInputGivesOneLineAndStatus2) {
 }
 
 TEST_F(Program, FailureOnGoodInputGivesStatus1) {
-  const outcome o = run({"triangulate", "-a", "POLYGON Z ((0 0 0, 1 0 0, 1 1 5, 0 1 0, 0 0 0))"});
-  EXPECT_EQ(o.status, 1);
-  EXPECT_NE(o.err.find("triangulate failed"), std::string::npos) << o.err;
+  struct row {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<row> rows = {
+      {{"triangulate", "-a", "POLYGON Z ((0 0 0, 1 0 0, 1 1 5, 0 1 0, 0 0 0))"},
+       "triangulate failed: -a: line 1: the polygon cannot be triangulated"},
+      {{"transform", "-a", "POINT (1e308 0)", "--translate", "1e308,0,0"}, "too large for doubles"},
+      {{"planefit", "-a", "MULTIPOINT Z ((1 1 1), (1 1 1), (1 1 1))"}, "no plane fits 3 point(s)"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.args[0]);
+    const outcome o = run(r.args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(r.message), std::string::npos) << o.err;
+  }
 }
 
 TEST_F(Program, HelpListsEveryOperationAndTimeIsReported) {

@@ -37,7 +37,10 @@ class parser {
     std::string word = keyword();
     if (word.empty()) return fail(at, "expected a geometry kind such as POINT or POLYGON");
     wktGeometry::kind k;
-    if (!kindOf(word, k)) return fail(at, "unknown geometry kind '" + word + "'");
+    if (!kindOf(word, k)) {
+      if (word.size() > 40) word = word.substr(0, 40) + "...";
+      return fail(at, "unknown geometry kind '" + word + "'");
+    }
     bool tagged = false;
     skipSpace();
     at = p_;
@@ -52,7 +55,10 @@ class parser {
     }
     g = wktGeometry(k, tagged);
     if (tag == "EMPTY") return true;
-    if (!tag.empty()) return fail(at, "expected '(' or EMPTY, found '" + tag + "'");
+    if (!tag.empty()) {
+      if (tag.size() > 40) tag = tag.substr(0, 40) + "...";
+      return fail(at, "expected '(' or EMPTY, found '" + tag + "'");
+    }
     if (k == wktGeometry::GEOMETRYCOLLECTION) return collection(g, depth);
     int dims = tagged ? 3 : 0;
     if (!body(g, dims)) return false;
