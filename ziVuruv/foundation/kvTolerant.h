@@ -39,7 +39,9 @@ class ZIVURUV_API kvTolerant {
   double value() const { return value_; }
   double tolerance() const { return tolerance_; }
 
-  bool operator==(const double& x) const { return tolerance_ > value_ - x && tolerance_ > x - value_; }
+  bool operator==(const double& x) const {
+    return tolerance_ > value_ - x && tolerance_ > x - value_;
+  }
   bool operator<(const double& x) const { return !(*this == x) && value_ < x; }
   bool operator>(const double& x) const { return !(*this < x) && !(*this == x); }
   bool operator>=(const double& x) const { return !(*this < x); }

@@ -6,11 +6,22 @@
 // is unloaded. The global cartesian coordinate system lives from load to
 // unload as well.
 
+#include <complex>
 #include <iterator>
 #include <list>
 
 #include "kivra/DatabaseAllocator.h"
 #include "kivra/objectstore.h"
+#include "ziVuruv/foundation/kvComplexVector6.h"
+#include "ziVuruv/foundation/kvIndex1.h"
+#include "ziVuruv/foundation/kvIndex2.h"
+#include "ziVuruv/foundation/kvIndex3.h"
+#include "ziVuruv/foundation/kvVector1.h"
+#include "ziVuruv/foundation/kvVector2.h"
+#include "ziVuruv/foundation/kvVector3.h"
+#include "ziVuruv/foundation/kvVector6.h"
+#include "ziVuruv/foundation/kvWindow2.h"
+#include "ziVuruv/foundation/kvWindow3.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/pVector.h"
 #include "ziVuruv/plane/bbox2d.h"
@@ -23,16 +34,25 @@
 #include "ziVuruv/points/vec2d.h"
 #include "ziVuruv/points/vec3d.h"
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/cylinder3d.h"
+#include "ziVuruv/spatial/kvBoxRegion.h"
+#include "ziVuruv/spatial/kvPointEvaluator.h"
 #include "ziVuruv/spatial/line3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
+#include "ziVuruv/spatial/sphere3d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/structural/diagram3d.h"
+#include "ziVuruv/structural/forceMoment3d.h"
+#include "ziVuruv/structural/massInfo3d.h"
 #include "ziVuruv/transform/cartesian3d.h"
 #include "ziVuruv/transform/cylindrical3d.h"
 #include "ziVuruv/transform/locsys3d.h"
 #include "ziVuruv/transform/mirror3d.h"
 #include "ziVuruv/transform/position3point.h"
 #include "ziVuruv/transform/rotate3d.h"
+#include "ziVuruv/transform/rotationField3d.h"
 #include "ziVuruv/transform/scale3d.h"
 #include "ziVuruv/transform/spherical3d.h"
 #include "ziVuruv/transform/trans3d.h"
@@ -76,18 +96,39 @@ ZIVURUV_TYPESPEC(dbListNode<pos2d>,
 ZIVURUV_TYPESPEC(dbListNode<pos3d>,
                  "std::_List_nod<pos3d,Ostrel::Kivra::Core::DatabaseAllocator<pos3d> >::_Node");
 ZIVURUV_TYPESPEC(pVector<double>, "pVector<double>");
+ZIVURUV_TYPESPEC(diagram3d, "diagram3d");
+ZIVURUV_TYPESPEC(diagram3d::diag_val, "diagram3d::diag_val");
 ZIVURUV_TYPESPEC(line3d, "line3d");
 ZIVURUV_TYPESPEC(polygon3d, "polygon3d");
 ZIVURUV_TYPESPEC(triangle3d, "triangle3d");
 ZIVURUV_TYPESPEC(plane3d, "plane3d");
 ZIVURUV_TYPESPEC(polygon2d, "polygon2d");
 ZIVURUV_TYPESPEC(bbox3d, "bbox3d");
+ZIVURUV_TYPESPEC(oriented_bbox3d, "oriented_bbox3d");
 ZIVURUV_TYPESPEC(locsys3d, "locsys3d");
+ZIVURUV_TYPESPEC(rotationField3d, "rotationField3d");
+ZIVURUV_TYPESPEC(kvBoxRegion, "kvBoxRegion");
+ZIVURUV_TYPESPEC(kvVector1, "kvVector1");
+ZIVURUV_TYPESPEC(kvVector2, "kvVector2");
+ZIVURUV_TYPESPEC(kvVector3, "kvVector3");
+ZIVURUV_TYPESPEC(kvVector6, "kvVector6");
+ZIVURUV_TYPESPEC(std::complex<double>, "std::complex<double>");
+ZIVURUV_TYPESPEC(kvComplexVector6, "kvComplexVector6");
+ZIVURUV_TYPESPEC(kvIndex1, "kvIndex1");
+ZIVURUV_TYPESPEC(kvIndex2, "kvIndex2");
+ZIVURUV_TYPESPEC(kvIndex3, "kvIndex3");
+ZIVURUV_TYPESPEC(kvWindow2, "kvWindow2");
+ZIVURUV_TYPESPEC(kvWindow3, "kvWindow3");
 ZIVURUV_TYPESPEC(kvMatrixNxN, "kvMatrixNxN");
+ZIVURUV_TYPESPEC(kvPointEvaluator, "kvPointEvaluator");
+ZIVURUV_TYPESPEC(massInfo3d, "massInfo3d");
+ZIVURUV_TYPESPEC(forceMoment3d, "forceMoment3d");
+ZIVURUV_TYPESPEC(cylinder3d, "cylinder3d");
 ZIVURUV_TYPESPEC(cylindrical3d, "cylindrical3d");
 ZIVURUV_TYPESPEC(spherical3d, "spherical3d");
 ZIVURUV_TYPESPEC(cartesian3d, "cartesian3d");
 ZIVURUV_TYPESPEC(range2d, "range2d");
+ZIVURUV_TYPESPEC(sphere3d, "sphere3d");
 
 #undef ZIVURUV_TYPESPEC
 
@@ -115,18 +156,39 @@ os_pse::os_basic_typespec* const kPersistentTypes[] = {
     &os_ts<dbListNode<pos2d>>::the_instance,
     &os_ts<dbListNode<pos3d>>::the_instance,
     &os_ts<pVector<double>>::the_instance,
+    &os_ts<diagram3d>::the_instance,
+    &os_ts<diagram3d::diag_val>::the_instance,
     &os_ts<line3d>::the_instance,
     &os_ts<polygon3d>::the_instance,
     &os_ts<triangle3d>::the_instance,
     &os_ts<plane3d>::the_instance,
     &os_ts<polygon2d>::the_instance,
     &os_ts<bbox3d>::the_instance,
+    &os_ts<oriented_bbox3d>::the_instance,
     &os_ts<locsys3d>::the_instance,
+    &os_ts<rotationField3d>::the_instance,
+    &os_ts<kvBoxRegion>::the_instance,
+    &os_ts<kvVector1>::the_instance,
+    &os_ts<kvVector2>::the_instance,
+    &os_ts<kvVector3>::the_instance,
+    &os_ts<kvVector6>::the_instance,
+    &os_ts<std::complex<double>>::the_instance,
+    &os_ts<kvComplexVector6>::the_instance,
+    &os_ts<kvIndex1>::the_instance,
+    &os_ts<kvIndex2>::the_instance,
+    &os_ts<kvIndex3>::the_instance,
+    &os_ts<kvWindow2>::the_instance,
+    &os_ts<kvWindow3>::the_instance,
     &os_ts<kvMatrixNxN>::the_instance,
+    &os_ts<kvPointEvaluator>::the_instance,
+    &os_ts<massInfo3d>::the_instance,
+    &os_ts<forceMoment3d>::the_instance,
+    &os_ts<cylinder3d>::the_instance,
     &os_ts<cylindrical3d>::the_instance,
     &os_ts<spherical3d>::the_instance,
     &os_ts<cartesian3d>::the_instance,
     &os_ts<range2d>::the_instance,
+    &os_ts<sphere3d>::the_instance,
 };
 
 struct LibraryLifetime {

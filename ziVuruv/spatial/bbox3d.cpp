@@ -6,6 +6,7 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/spatial/box_solid.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 
 namespace {
@@ -37,6 +38,18 @@ void bbox3d::enclose(const bbox3d& other) {
               lower(p1_.z(), other.p1_.z()));
   p2_ = pos3d(upper(p2_.x(), other.p2_.x()), upper(p2_.y(), other.p2_.y()),
               upper(p2_.z(), other.p2_.z()));
+}
+
+void bbox3d::enclose(const oriented_bbox3d& ob) {
+  // An empty box has its corners at the origin, which it does not hold.
+  if (!ob.initialised()) return;
+  if (!initialised_) setBox(ob.p1(), ob.p1());
+  const vec3d ex = ob.locsys().x() * ob.dim_x();
+  const vec3d ey = ob.locsys().y() * ob.dim_y();
+  const pos3d& a = ob.p1();
+  const pos3d& b = ob.p2();
+  const pos3d corners[8] = {a, a + ex, a + ey, a + ex + ey, b, b - ex, b - ey, b - ex - ey};
+  for (const pos3d& c : corners) enclose(c, 0.0);
 }
 
 bool bbox3d::within(const pos3d& p) const {

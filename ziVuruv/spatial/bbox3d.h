@@ -42,6 +42,7 @@
 #include "ziVuruv/spatial/line3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 
+class oriented_bbox3d;
 class polygon3d;
 
 class ZIVURUV_API bbox3d {
@@ -78,6 +79,9 @@ class ZIVURUV_API bbox3d {
   }
   // Grows the box to take other; an empty other changes nothing.
   void enclose(const bbox3d& other);
+  // Grows the box to take the eight corners of the oriented box ob; an empty
+  // ob changes nothing.
+  void enclose(const oriented_bbox3d& ob);
 
   // Moves p1 by -d and p2 by +d on every axis, empty or not.
   bbox3d& enlarge(const double& d) {

@@ -6,6 +6,7 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/spatial/bbox3d.h"
+#include "ziVuruv/spatial/oriented_bbox3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
 
 namespace {
@@ -47,6 +48,22 @@ box_solid::box_solid(const bbox3d& box) {
   corner_[4] = p2 - vec3d(dx, dy, 0);
   corner_[5] = p2 - vec3d(0, dy, 0);
   corner_[6] = p2 - vec3d(dx, 0, 0);
+  corner_[7] = p2;
+  build();
+}
+
+box_solid::box_solid(const oriented_bbox3d& box) {
+  const pos3d& p1 = box.p1();
+  const pos3d& p2 = box.p2();
+  const vec3d ex = box.locsys().x() * box.dim_x();
+  const vec3d ey = box.locsys().y() * box.dim_y();
+  corner_[0] = p1;
+  corner_[1] = p1 + ex;
+  corner_[2] = p1 + ey;
+  corner_[3] = p1 + ex + ey;
+  corner_[4] = p2 - ex - ey;
+  corner_[5] = p2 - ey;
+  corner_[6] = p2 - ex;
   corner_[7] = p2;
   build();
 }

@@ -10,7 +10,9 @@
 // Corners, for a box with lower corner p1, upper corner p2 and extents
 // dx, dy, dz: c0 = p1, c1 = p1 + (dx, 0, 0), c2 = p1 + (0, dy, 0),
 // c3 = p1 + (dx, dy, 0), c4 = p2 - (dx, dy, 0), c5 = p2 - (0, dy, 0),
-// c6 = p2 - (dx, 0, 0), c7 = p2: c0..c3 the bottom, c4..c7 the top.
+// c6 = p2 - (dx, 0, 0), c7 = p2: c0..c3 the bottom, c4..c7 the top. An
+// oriented box numbers its corners the same way along its own axes, with
+// ex = dim_x * x and ey = dim_y * y in place of (dx, 0, 0) and (0, dy, 0).
 //
 // Edges (end1 -> end2): e0 c0-c1, e1 c1-c3, e2 c3-c2, e3 c2-c0, e4 c5-c4,
 // e5 c7-c5, e6 c6-c7, e7 c6-c4, e8 c3-c7, e9 c5-c1, e10 c4-c0, e11 c2-c6.
@@ -40,6 +42,7 @@
 #include "ziVuruv/spatial/plane3d.h"
 
 class bbox3d;
+class oriented_bbox3d;
 class polygon3d;
 
 class box_solid {
@@ -54,6 +57,8 @@ class box_solid {
 
   // The solid of an axis-aligned box (its stored corners, empty or not).
   explicit box_solid(const bbox3d& box);
+  // The solid of an oriented box (its stored corners and axes).
+  explicit box_solid(const oriented_bbox3d& box);
   virtual ~box_solid();
 
   // Face i (0..5).
