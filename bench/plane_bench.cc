@@ -1,11 +1,14 @@
-// Plane polygons: point containment, ear clipping and intersection of two
-// non-convex rings, at 16, 256 and 4096 vertices.
+// Plane polygons: point containment, ear clipping, intersection of two
+// non-convex rings, convex hull and minimum-area rectangle, at 16, 256 and
+// 4096 vertices.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "kivra/List.h"
+#include "kivra/ListOf.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/polygon2dConvexHull.h"
 #include "ziVuruv/spatial/triangle3d.h"
 
 namespace {
@@ -88,6 +91,71 @@ void BM_Intersect(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Intersect)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// n vertices on an ellipse: every vertex is a hull corner.
+polygon2d ellipse(int n) {
+  const double pi = 4.0 * std::atan(1.0);
+  polygon2d p;
+  for (int i = 0; i < n; ++i) {
+    const double a = 0.3 + 2 * pi * i / n;
+    p.push_back(pos2d(3 * std::cos(a), std::sin(a)));
+  }
+  return p;
+}
+
+// The star closed by repeating its first vertex.
+polygon2d closedStar(int n) {
+  polygon2d p = star(n - 1, 0.1);
+  p.push_back(p[0]);
+  return p;
+}
+
+void BM_ConvexHull(benchmark::State& state, polygon2d (*shape)(int)) {
+  const polygon2d p = shape(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    polygon2dConvexHull h(p, false);
+    benchmark::DoNotOptimize(h.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+polygon2d starShape(int n) { return star(n, 0.1); }
+BENCHMARK_CAPTURE(BM_ConvexHull, star, starShape)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ConvexHull, ellipse, ellipse)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_ConvexHull, closed_star, closedStar)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+void BM_MinAreaBoundingBox(benchmark::State& state, polygon2d (*shape)(int)) {
+  const polygon2dConvexHull h(shape(static_cast<int>(state.range(0))), false);
+  ListOf<pos2d> corners(4, pos2d());
+  double area = 0;
+  double angle = 0;
+  for (auto _ : state) {
+    h.MinAreaBoundingBox(corners, area, angle);
+    benchmark::DoNotOptimize(area);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_MinAreaBoundingBox, star, starShape)
+    ->RangeMultiplier(16)
+    ->Range(16, 4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_MinAreaBoundingBox, ellipse, ellipse)
     ->RangeMultiplier(16)
     ->Range(16, 4096)
     ->Unit(benchmark::kMicrosecond)

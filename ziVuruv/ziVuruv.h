@@ -73,6 +73,7 @@
 #include "ziVuruv/plane/bbox2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/polygon2dConvexHull.h"
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.
@@ -92,9 +93,12 @@
 
 // Numerical methods.
 #include "ziVuruv/numeric/kvJacobi.h"
+#include "ziVuruv/numeric/kvLinearPolynomial.h"
 #include "ziVuruv/numeric/kvMath.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/numeric/kvMatrixTNxN.h"
+#include "ziVuruv/numeric/kvNewtonPolynomial.h"
+#include "ziVuruv/numeric/kvPolynomial.h"
 #include "ziVuruv/numeric/pVector.h"
 
 // Structural quantities.

@@ -3,6 +3,7 @@ list(APPEND ZIVURUV_HEADERS
   ziVuruv/plane/bbox2d.h
   ziVuruv/plane/line2d.h
   ziVuruv/plane/polygon2d.h
+  ziVuruv/plane/polygon2dConvexHull.h
   ziVuruv/plane/segment2d.h
 )
 list(APPEND ZIVURUV_SOURCES
@@ -10,6 +11,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/line2d.cpp
   ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
+  ziVuruv/plane/polygon2dConvexHull.cpp
   ziVuruv/plane/polygon2dEdge.h
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection.h
@@ -19,6 +21,7 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/bbox2d_test.cc
   ziVuruv/plane/line2d_test.cc
   ziVuruv/plane/polygon2d_test.cc
+  ziVuruv/plane/polygon2dConvexHull_test.cc
   ziVuruv/plane/polygon2d_intersection_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
 )
