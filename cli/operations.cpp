@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "kivra/ListOf.h"
 #include "ziVuruv/io/wktWriter.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/polygon2dConvexHull.h"
 #include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
@@ -242,9 +244,48 @@ status info(const wktGeometry& a, const wktGeometry*, const settings&, result& o
   return status::ok;
 }
 
-status notYet(const wktGeometry&, const wktGeometry*, const settings&, result&, std::string& message) {
-  message = "this operation is not yet available";
-  return status::badInput;
+// The vertices of any geometry as one plane ring (z dropped); at least two.
+bool planeRing(const char* op, const wktGeometry& a, polygon2d& ring, std::string& message) {
+  std::vector<pos3d> pts;
+  a.vertices(pts);
+  if (pts.size() < 2) {
+    message = std::string(op) + " needs at least two vertices, found " + std::to_string(pts.size());
+    return false;
+  }
+  for (const pos3d& p : pts) ring.push_back(pos2d(p.x(), p.y()));
+  return true;
+}
+
+status hull(const wktGeometry& a, const wktGeometry*, const settings&, result& out,
+            std::string& message) {
+  polygon2d ring;
+  if (!planeRing("hull", a, ring, message)) return status::badInput;
+  const polygon2dConvexHull h(ring, false);
+  out.geometry = wktGeometry(static_cast<const polygon2d&>(h));
+  out.hasGeometry = true;
+  return status::ok;
+}
+
+status minrect(const wktGeometry& a, const wktGeometry*, const settings&, result& out,
+               std::string& message) {
+  polygon2d ring;
+  if (!planeRing("minrect", a, ring, message)) return status::badInput;
+  const polygon2dConvexHull h(ring, false);
+  ListOf<pos2d> corners(4, pos2d(), false);
+  double area = 0.0;
+  double angle = 0.0;
+  h.MinAreaBoundingBox(corners, area, angle);
+  if (area < 0.0) {
+    message = "the hull has no rectangle";
+    return status::failed;
+  }
+  polygon2d rect;
+  for (int i = 0; i < 4; ++i) rect.push_back(corners[i]);
+  out.geometry = wktGeometry(rect);
+  out.hasGeometry = true;
+  out.fields.push_back({"area", number(area), false});
+  out.fields.push_back({"angle", number(angle), false});
+  return status::ok;
 }
 
 }  // namespace
@@ -266,8 +307,9 @@ const std::vector<operation>& operations() {
        triangulate},
       {"intersection", "common regions of the POLYGONs -a and -b, as a MULTIPOLYGON", true, true,
        intersection},
-      {"hull", "convex hull (not yet available)", false, false, notYet},
-      {"minrect", "minimum-area bounding rectangle (not yet available)", false, false, notYet},
+      {"hull", "convex hull of the vertices (z dropped), as a POLYGON", true, false, hull},
+      {"minrect", "minimum-area rectangle around the vertices (z dropped), its area and angle", true,
+       false, minrect},
       {"planefit", "least-squares plane a*x+b*y+c*z=d through the points and their mean distance",
        true, false, planefit},
       {"section", "cut of a POLYGON Z (stretches) or the box of the points (polygon) by --plane",

@@ -162,6 +162,8 @@ TEST_F(Program, OneResultALineForSeveralInputs) {
        "POINT (10 1)\n"},
       {{"transform", "-a", "POINT Z (1 2 3)", "--matrix", "2,0,0,1, 0,2,0,0, 0,0,2,0, 0,0,0,1"},
        "POINT Z (3 4 6)\n"},
+      {{"hull", "-a", "POLYGON ((0 0, 4 0, 4 4, 2 1, 0 4, 0 0))"}, "POLYGON ((0 0, 4 0, 4 4, 2 4, 0 4, 0 0))\n"},
+      {{"minrect", "-a", l}, "POLYGON ((0 0, 0 2, 2 2, 2 0, 0 0)) area=4 angle=0\n"},
       {{"info", "-a", "POLYGON ((0 0, 2 2, 2 0, 0 2, 0 0))"},
        "kind=POLYGON z=false vertices=4 planar=true self_intersects=true "
        "orientation=counter-clockwise area=0\n"},
@@ -191,7 +193,7 @@ TEST_F(Program, BadInputGivesOneLineAndStatus2) {
       {{}, "no operation given"},
       {{"contains", "-a", "POLYGON ((0 0, 1 0, 0 1, 0 0))"}, "contains needs -b"},
       {{"area", "-a", path("missing.wkt")}, "cannot open"},
-      {{"hull", "-a", "MULTIPOINT ((0 0), (1 1))"}, "not yet available"},
+      {{"hull", "-a", "POINT (1 2)"}, "hull needs at least two vertices, found 1"},
       {{"section", "-a", "POLYGON Z ((0 0 0, 1 0 0, 0 1 0, 0 0 0))"}, "section needs --plane"},
       {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,nan,1"}, "--plane: numbers must be finite"},
       {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,1"}, "expected 4 comma-separated numbers"},
@@ -246,7 +248,6 @@ TEST_F(Program, HelpListsEveryOperationAndTimeIsReported) {
                          "hull", "minrect", "planefit", "section", "transform", "info"}) {
     EXPECT_NE(help.out.find("\n  " + std::string(op) + " "), std::string::npos) << op;
   }
-  EXPECT_NE(help.out.find("not yet available"), std::string::npos);
   const outcome timed = run({"area", "-a", "-", "--time"}, "POLYGON ((0 0, 1 0, 0 1, 0 0))");
   ASSERT_EQ(timed.status, 0);
   EXPECT_EQ(timed.out, "0.5\n");
