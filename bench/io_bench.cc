@@ -20,7 +20,8 @@ wktGeometry ring(int n, bool hasZ) {
   for (int i = 0; i < n; ++i) {
     const double a = 2 * pi * i / n;
     const double r = 100.0 + 3.0 * std::sin(37.0 * a);
-    g.add(pos3d(51234.5 + r * std::cos(a), 6987.25 + r * std::sin(a), hasZ ? 12.5 + 0.001 * i : 0.0));
+    g.add(
+        pos3d(51234.5 + r * std::cos(a), 6987.25 + r * std::sin(a), hasZ ? 12.5 + 0.001 * i : 0.0));
   }
   return g;
 }
@@ -38,7 +39,8 @@ void BM_WriteWkt(benchmark::State& state) {
 BENCHMARK(BM_WriteWkt)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ReadWkt(benchmark::State& state) {
-  const std::string text = wktWriter::write(ring(static_cast<int>(state.range(0)), state.range(1) != 0));
+  const std::string text =
+      wktWriter::write(ring(static_cast<int>(state.range(0)), state.range(1) != 0));
   for (auto _ : state) {
     wktGeometry g;
     wktError err;

@@ -99,8 +99,8 @@ status triangulate(const wktGeometry& a, const wktGeometry*, const settings&, re
                    std::string& message) {
   if (a.type() != wktGeometry::POLYGON) return badKind("triangulate", "a POLYGON", a, message);
   List<triangle3d> triangles;
-  const bool ok =
-      a.hasZ() ? ring3d(a).triangulateEarClipping(triangles) : ring2d(a).triangulateEarClipping(triangles);
+  const bool ok = a.hasZ() ? ring3d(a).triangulateEarClipping(triangles)
+                           : ring2d(a).triangulateEarClipping(triangles);
   if (!ok) {
     message = a.hasZ() ? "the polygon cannot be triangulated (not planar, or no ear left)"
                        : "the polygon cannot be triangulated (no ear left)";
@@ -114,8 +114,10 @@ status triangulate(const wktGeometry& a, const wktGeometry*, const settings&, re
 
 status intersection(const wktGeometry& a, const wktGeometry* b, const settings&, result& out,
                     std::string& message) {
-  if (a.type() != wktGeometry::POLYGON) return badKind("intersection", "a POLYGON in -a", a, message);
-  if (b->type() != wktGeometry::POLYGON) return badKind("intersection", "a POLYGON in -b", *b, message);
+  if (a.type() != wktGeometry::POLYGON)
+    return badKind("intersection", "a POLYGON in -a", a, message);
+  if (b->type() != wktGeometry::POLYGON)
+    return badKind("intersection", "a POLYGON in -b", *b, message);
   if (a.hasZ() || b->hasZ()) {
     List<polygon3d> regions;
     plane3d plane;
@@ -162,7 +164,8 @@ status section(const wktGeometry& a, const wktGeometry*, const settings& s, resu
     message = "section needs --plane a,b,c,d";
     return status::badInput;
   }
-  const double len = std::sqrt(s.plane[0] * s.plane[0] + s.plane[1] * s.plane[1] + s.plane[2] * s.plane[2]);
+  const double len =
+      std::sqrt(s.plane[0] * s.plane[0] + s.plane[1] * s.plane[1] + s.plane[2] * s.plane[2]);
   if (!(len > 0.0) || !std::isfinite(len)) {
     message = "--plane: the normal (a, b, c) must not be zero";
     return status::badInput;
@@ -308,8 +311,8 @@ const std::vector<operation>& operations() {
       {"intersection", "common regions of the POLYGONs -a and -b, as a MULTIPOLYGON", true, true,
        intersection},
       {"hull", "convex hull of the vertices (z dropped), as a POLYGON", true, false, hull},
-      {"minrect", "minimum-area rectangle around the vertices (z dropped), its area and angle", true,
-       false, minrect},
+      {"minrect", "minimum-area rectangle around the vertices (z dropped), its area and angle",
+       true, false, minrect},
       {"planefit", "least-squares plane a*x+b*y+c*z=d through the points and their mean distance",
        true, false, planefit},
       {"section", "cut of a POLYGON Z (stretches) or the box of the points (polygon) by --plane",

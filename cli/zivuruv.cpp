@@ -113,7 +113,8 @@ operand load(const std::string& arg, const char* flag, std::size_t limit) {
     return parse(arg, flag);
   }
   std::ifstream in(arg, std::ios::binary);
-  if (!in) throw badInput{std::string(flag) + ": cannot open '" + arg + "' (neither a file nor WKT text)"};
+  if (!in)
+    throw badInput{std::string(flag) + ": cannot open '" + arg + "' (neither a file nor WKT text)"};
   return parse(slurp(in, limit, arg), arg);
 }
 
@@ -132,14 +133,15 @@ double parseNumber(const std::string& s, const std::string& option) {
   return v;
 }
 
-std::vector<double> parseNumbers(const std::string& s, const std::string& option, std::size_t count) {
+std::vector<double> parseNumbers(const std::string& s, const std::string& option,
+                                 std::size_t count) {
   std::vector<double> out;
   std::stringstream ss(s);
   std::string item;
   while (std::getline(ss, item, ',')) out.push_back(parseNumber(item, option));
   if (out.size() != count) {
-    throw badInput{option + ": expected " + std::to_string(count) + " comma-separated numbers, found " +
-                   std::to_string(out.size())};
+    throw badInput{option + ": expected " + std::to_string(count) +
+                   " comma-separated numbers, found " + std::to_string(out.size())};
   }
   return out;
 }
@@ -151,10 +153,14 @@ trans3d rotation(const std::string& s) {
   while (std::getline(ss, item, ',')) items.push_back(item);
   vec3d axis;
   if (items.size() == 2) {
-    if (items[0] == "x" || items[0] == "X") axis = vec3d(1, 0, 0);
-    else if (items[0] == "y" || items[0] == "Y") axis = vec3d(0, 1, 0);
-    else if (items[0] == "z" || items[0] == "Z") axis = vec3d(0, 0, 1);
-    else throw badInput{"--rotate: the axis is x, y, z or three numbers, found '" + items[0] + "'"};
+    if (items[0] == "x" || items[0] == "X")
+      axis = vec3d(1, 0, 0);
+    else if (items[0] == "y" || items[0] == "Y")
+      axis = vec3d(0, 1, 0);
+    else if (items[0] == "z" || items[0] == "Z")
+      axis = vec3d(0, 0, 1);
+    else
+      throw badInput{"--rotate: the axis is x, y, z or three numbers, found '" + items[0] + "'"};
   } else if (items.size() == 4) {
     axis = vec3d(parseNumber(items[0], "--rotate"), parseNumber(items[1], "--rotate"),
                  parseNumber(items[2], "--rotate"));
@@ -208,7 +214,8 @@ std::string helpFooter() {
     s += "  " + name + op.summary + "\n";
   }
   s +=
-      "\nA and B are WKT text, a file of WKT (one geometry a line, '#' starts a comment line) or '-'\n"
+      "\nA and B are WKT text, a file of WKT (one geometry a line, '#' starts a comment line) or "
+      "'-'\n"
       "for standard input. With several geometries in A the operation runs on each and prints one\n"
       "result a line; B holds one geometry, or as many as A (taken pairwise).\n"
       "Exit status: 0 done, 1 the operation failed on good input, 2 bad input or usage.\n"
@@ -243,7 +250,8 @@ int run(int argc, char** argv) {
   app.add_option("--translate", translation, "translation x,y,z");
   app.add_option("--rotate", rotate, "rotation axis,degrees: axis x, y, z or ax,ay,az");
   app.add_flag("--numbers", numbers, "svg: number the vertices");
-  app.add_flag("--own-plane", ownPlane, "svg: draw spatial input in its own plane, not projected on XY");
+  app.add_flag("--own-plane", ownPlane,
+               "svg: draw spatial input in its own plane, not projected on XY");
   app.add_flag("--time", timing, "print the operation's time (parsing excluded) on standard error");
   app.add_option("--max-bytes", maxBytes, "largest input accepted, in bytes (default 64 MiB)");
 
@@ -368,9 +376,12 @@ int run(int argc, char** argv) {
             first = false;
             // JSON has no infinities and no NaN.
             const bool isNumber = !f.quoted && f.value != "true" && f.value != "false";
-            const bool finiteNumber = !isNumber || std::isfinite(std::strtod(f.value.c_str(), nullptr));
+            const bool finiteNumber =
+                !isNumber || std::isfinite(std::strtod(f.value.c_str(), nullptr));
             text += jsonString(f.key) + ":" +
-                    (f.quoted ? jsonString(f.value) : finiteNumber ? f.value : std::string("null"));
+                    (f.quoted       ? jsonString(f.value)
+                     : finiteNumber ? f.value
+                                    : std::string("null"));
           }
           text += "}\n";
         } else {

@@ -51,7 +51,8 @@ class Program : public ::testing::Test {
     for (const std::string& a : args) cmd += " " + shellQuoted(a);
     const std::string in = dir_ + "/in";
     std::ofstream(in, std::ios::binary) << input;
-    cmd += " <" + shellQuoted(in) + " >" + shellQuoted(dir_ + "/out") + " 2>" + shellQuoted(dir_ + "/err");
+    cmd += " <" + shellQuoted(in) + " >" + shellQuoted(dir_ + "/out") + " 2>" +
+           shellQuoted(dir_ + "/err");
     const int raw = std::system(cmd.c_str());
     outcome o;
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -146,7 +147,8 @@ TEST_F(Program, OneResultALineForSeveralInputs) {
       {{"area", "-a", squares, "--format", "json"}, "{\"area\":4}\n{\"area\":4}\n"},
       {{"orientation", "-a", "POLYGON ((0 0, 0 1, 1 0, 0 0))"}, "clockwise\n"},
       {{"area", "-a", "POLYGON ((0 0, 1e200 0, 0 1e200, 0 0))"}, "inf\n"},
-      {{"area", "-a", "POLYGON ((0 0, 1e200 0, 0 1e200, 0 0))", "--format", "json"}, "{\"area\":null}\n"},
+      {{"area", "-a", "POLYGON ((0 0, 1e200 0, 0 1e200, 0 0))", "--format", "json"},
+       "{\"area\":null}\n"},
       {{"centroid", "-a", l}, "POINT Z (0.8333333333333334 0.8333333333333334 2)\n"},
       {{"contains", "-a", squares, "-b", "POINT (2 0.5)"}, "boundary\noutside\n"},
       {{"contains", "-a", l, "-b", "POINT Z (0.5 1.5 2)"}, "inside\n"},
@@ -162,7 +164,8 @@ TEST_F(Program, OneResultALineForSeveralInputs) {
        "POINT (10 1)\n"},
       {{"transform", "-a", "POINT Z (1 2 3)", "--matrix", "2,0,0,1, 0,2,0,0, 0,0,2,0, 0,0,0,1"},
        "POINT Z (3 4 6)\n"},
-      {{"hull", "-a", "POLYGON ((0 0, 4 0, 4 4, 2 1, 0 4, 0 0))"}, "POLYGON ((0 0, 4 0, 4 4, 2 4, 0 4, 0 0))\n"},
+      {{"hull", "-a", "POLYGON ((0 0, 4 0, 4 4, 2 1, 0 4, 0 0))"},
+       "POLYGON ((0 0, 4 0, 4 4, 2 4, 0 4, 0 0))\n"},
       {{"minrect", "-a", l}, "POLYGON ((0 0, 0 2, 2 2, 2 0, 0 0)) area=4 angle=0\n"},
       {{"info", "-a", "POLYGON ((0 0, 2 2, 2 0, 0 2, 0 0))"},
        "kind=POLYGON z=false vertices=4 planar=true self_intersects=true "
@@ -185,8 +188,10 @@ TEST_F(Program, BadInputGivesOneLineAndStatus2) {
     std::string message;
   };
   const std::vector<row> rows = {
-      {{"area", "-a", kData + "/malformed.wkt"}, "malformed.wkt: line 4, column 26: expected a number"},
-      {{"area", "-a", "POLYGON ((0 0, 1 0, nan 1, 0 0))"}, "-a: line 1, column 21: numbers must be finite"},
+      {{"area", "-a", kData + "/malformed.wkt"},
+       "malformed.wkt: line 4, column 26: expected a number"},
+      {{"area", "-a", "POLYGON ((0 0, 1 0, nan 1, 0 0))"},
+       "-a: line 1, column 21: numbers must be finite"},
       {{"area", "-a", "POINT (1 2)"}, "line 1: area needs a POLYGON or MULTIPOLYGON, found POINT"},
       {{"frobnicate", "-a", "POINT (1 2)"}, "unknown operation 'frobnicate'"},
       {{"area"}, "area needs -a"},
@@ -195,13 +200,16 @@ TEST_F(Program, BadInputGivesOneLineAndStatus2) {
       {{"area", "-a", path("missing.wkt")}, "cannot open"},
       {{"hull", "-a", "POINT (1 2)"}, "hull needs at least two vertices, found 1"},
       {{"section", "-a", "POLYGON Z ((0 0 0, 1 0 0, 0 1 0, 0 0 0))"}, "section needs --plane"},
-      {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,nan,1"}, "--plane: numbers must be finite"},
-      {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,1"}, "expected 4 comma-separated numbers"},
+      {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,nan,1"},
+       "--plane: numbers must be finite"},
+      {{"section", "-a", "POINT Z (1 2 3)", "--plane", "0,0,1"},
+       "expected 4 comma-separated numbers"},
       {{"transform", "-a", "POINT (1 2)", "--rotate", "w,90"}, "--rotate: the axis"},
       {{"transform", "-a", "POINT (1 2)"}, "transform needs --matrix"},
       {{"area", "-a", "POINT (1 2)", "--format", "png"}, "--format"},
       {{"area", "-a", "POINT (1 2)", "--bogus"}, "--bogus"},
-      {{"info", "-a", path("huge.wkt"), "--max-bytes", "20"}, "line 2, column 9: input longer than the limit"},
+      {{"info", "-a", path("huge.wkt"), "--max-bytes", "20"},
+       "line 2, column 9: input longer than the limit"},
       {{"intersection", "-a", kData + "/squares.wkt", "-b", kData + "/plane_points.wkt"},
        "intersection needs a POLYGON in -b, found MULTIPOINT Z"},
       {{"intersection", "-a", kData + "/l_shape.wkt", "-b", kData + "/squares.wkt"},
@@ -244,8 +252,9 @@ TEST_F(Program, FailureOnGoodInputGivesStatus1) {
 TEST_F(Program, HelpListsEveryOperationAndTimeIsReported) {
   const outcome help = run({"--help"});
   ASSERT_EQ(help.status, 0);
-  for (const char* op : {"area", "centroid", "orientation", "contains", "triangulate", "intersection",
-                         "hull", "minrect", "planefit", "section", "transform", "info"}) {
+  for (const char* op :
+       {"area", "centroid", "orientation", "contains", "triangulate", "intersection", "hull",
+        "minrect", "planefit", "section", "transform", "info"}) {
     EXPECT_NE(help.out.find("\n  " + std::string(op) + " "), std::string::npos) << op;
   }
   const outcome timed = run({"area", "-a", "-", "--time"}, "POLYGON ((0 0, 1 0, 0 1, 0 0))");

@@ -48,7 +48,8 @@ std::string escaped(const std::string& s) {
 // A picture coordinate with two decimals.
 void coordinate(double v, std::string& out) {
   char buf[40];
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  const std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
   out.append(buf, r.ptr);
 }
 
@@ -88,8 +89,12 @@ class view {
     }
   }
 
-  double x(const pos2d& p) const { return kMargin + offsetX_ + (p.x() * 0.5 - minX_ * 0.5) * k_ * 2.0; }
-  double y(const pos2d& p) const { return kMargin + offsetY_ + (maxY_ * 0.5 - p.y() * 0.5) * k_ * 2.0; }
+  double x(const pos2d& p) const {
+    return kMargin + offsetX_ + (p.x() * 0.5 - minX_ * 0.5) * k_ * 2.0;
+  }
+  double y(const pos2d& p) const {
+    return kMargin + offsetY_ + (maxY_ * 0.5 - p.y() * 0.5) * k_ * 2.0;
+  }
   double width() const { return width_ + 2.0 * kMargin; }
   double height() const { return height_ + 2.0 * kMargin; }
 
@@ -166,7 +171,9 @@ std::string svgWriter::write() const {
   const double height = vw.height() + legendHeight;
 
   std::string out;
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+  out +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"";
   coordinate(width, out);
   out += "\" height=\"";
   coordinate(height, out);
@@ -189,8 +196,8 @@ std::string svgWriter::write() const {
     std::string stroke;
     coordinate(1.5 * static_cast<double>(layers_.size() - index), stroke);
     out += "<g class=\"layer\" id=\"layer-" + std::to_string(index) + "\" stroke=\"" + colour +
-           "\" fill=\"" + colour + "\" stroke-width=\"" + stroke + "\">\n<title>" + escaped(l.name) +
-           "</title>\n";
+           "\" fill=\"" + colour + "\" stroke-width=\"" + stroke + "\">\n<title>" +
+           escaped(l.name) + "</title>\n";
     std::vector<const wktGeometry*> todo;
     for (const wktGeometry& g : l.geometries) todo.push_back(&g);
     std::string marks;

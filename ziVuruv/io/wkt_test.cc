@@ -96,7 +96,8 @@ TEST(Wkt, RandomDoublesReadBackBitForBit) {
     if (std::isfinite(v)) values.push_back(v);
   }
   wktGeometry g(wktGeometry::LINESTRING, true);
-  for (std::size_t i = 0; i < values.size(); i += 3) g.add(pos3d(values[i], values[i + 1], values[i + 2]));
+  for (std::size_t i = 0; i < values.size(); i += 3)
+    g.add(pos3d(values[i], values[i + 1], values[i + 2]));
   const wktGeometry back = readOk(wktWriter::write(g));
   EXPECT_TRUE(back == g);
 }
@@ -106,8 +107,12 @@ TEST(Wkt, NumbersAreShortest) {
     double v;
     const char* text;
   };
-  const row rows[] = {{0.1, "0.1"},      {-0.0, "-0"},     {1e22, "1e+22"},
-                      {100, "100"},      {1.5e-7, "1.5e-07"}, {kTiny, "5e-324"},
+  const row rows[] = {{0.1, "0.1"},
+                      {-0.0, "-0"},
+                      {1e22, "1e+22"},
+                      {100, "100"},
+                      {1.5e-7, "1.5e-07"},
+                      {kTiny, "5e-324"},
                       {1.0 / 3.0, "0.3333333333333333"}};
   for (const row& r : rows) {
     std::string s;
@@ -131,7 +136,8 @@ TEST(Wkt, AcceptedFormsAndTheirCanonicalText) {
       {"MULTIPOINT (1 2, 3 4)", "MULTIPOINT ((1 2), (3 4))"},
       {"MULTIPOINT ((1 2), EMPTY, 3 4)", "MULTIPOINT ((1 2), EMPTY, (3 4))"},
       {"MULTIPOINT (1 2 3)", "MULTIPOINT Z ((1 2 3))"},
-      {"multipolygon (((0 0, 1 0, 0 1, 0 0)), empty)", "MULTIPOLYGON (((0 0, 1 0, 0 1, 0 0)), EMPTY)"},
+      {"multipolygon (((0 0, 1 0, 0 1, 0 0)), empty)",
+       "MULTIPOLYGON (((0 0, 1 0, 0 1, 0 0)), EMPTY)"},
       {"MULTILINESTRING Z ((0 0 0, 1 1 1))", "MULTILINESTRING Z ((0 0 0, 1 1 1))"},
       {"GEOMETRYCOLLECTION (POINT (1 2), LINESTRING (0 0 0, 1 1 1), GEOMETRYCOLLECTION EMPTY)",
        "GEOMETRYCOLLECTION (POINT (1 2), LINESTRING Z (0 0 0, 1 1 1), GEOMETRYCOLLECTION EMPTY)"},
