@@ -1,0 +1,19 @@
+# Sources of the text and picture library (its own shared library).
+set(ZIVURUV_IO_HEADERS
+  ziVuruv/io/io.h
+  ziVuruv/io/ioExport.h
+  ziVuruv/io/svgWriter.h
+  ziVuruv/io/wktGeometry.h
+  ziVuruv/io/wktReader.h
+  ziVuruv/io/wktWriter.h
+)
+set(ZIVURUV_IO_SOURCES
+  ziVuruv/io/svgWriter.cpp
+  ziVuruv/io/wktGeometry.cpp
+  ziVuruv/io/wktReader.cpp
+  ziVuruv/io/wktWriter.cpp
+)
+set(ZIVURUV_IO_TEST_SOURCES
+  ziVuruv/io/svgWriter_test.cc
+  ziVuruv/io/wkt_test.cc
+)
