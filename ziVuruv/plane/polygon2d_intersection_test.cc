@@ -12,6 +12,8 @@
 
 namespace {
 
+polygon2d randomStar(std::mt19937& rng, int n, double cx, double cy, double r);
+
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -208,6 +210,102 @@ TEST(Polygon2dIntersect, ShortEdgeOnVeryLongEdge) {
                      : shortTriangle.intersect(longBox, out));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NEAR(out.front().area(), 0.25, 1e-9);
+  }
+}
+
+// Site coordinates in millimetres lie far from the origin; the crossings are
+// found there as precisely as near it.
+TEST(Polygon2dIntersect, FarFromTheOriginLikeNearIt) {
+  const polygon2d a = ring({{0, 0}, {4, 0}, {0, 4}});
+  const polygon2d b = ring({{1, 1}, {5, 1}, {1, 5}});
+  for (double far : {1e7, 1e9}) {
+    SCOPED_TRACE(far);
+    List<polygon2d> out;
+    ASSERT_TRUE(moved(a, far, -far).intersect(moved(b, far, -far), out));
+    ASSERT_EQ(out.size(), 1u);
+    expectRing(moved(out.front(), -far, far), {{3, 1}, {1, 3}, {1, 1}});
+  }
+  std::mt19937 rng(5u);
+  std::uniform_int_distribution<int> size(3, 24);
+  for (int round = 0; round < 150; ++round) {
+    const polygon2d s = randomStar(rng, size(rng), 0, 0, 1);
+    const polygon2d t = randomStar(rng, size(rng), 0.3, 0.2, 1);
+    SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(s) << "| "
+                                    << describe(t));
+    List<polygon2d> near;
+    List<polygon2d> far;
+    ASSERT_EQ(s.intersect(t, near), moved(s, 1e7, -1e7).intersect(moved(t, 1e7, -1e7), far));
+    EXPECT_NEAR(totalArea(far), totalArea(near), 1e-6 * totalArea(near) + 1e-9);
+  }
+}
+
+// An edge lying on an edge of the other polygon must not make a second walk
+// trace the region an earlier walk has traced.
+TEST(Polygon2dIntersect, EachRegionOnce) {
+  const polygon2d a = ring({{0, 5}, {2, 6}, {-1, 6}, {0, 4}});
+  const polygon2d b = ring({{0, 7}, {0, 2}, {4, 3}});
+  for (bool swap : {false, true}) {
+    SCOPED_TRACE(swap);
+    List<polygon2d> out;
+    ASSERT_TRUE(swap ? b.intersect(a, out) : a.intersect(b, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out.front().area(), 5.0 / 6.0, 1e-12);
+  }
+}
+
+// A random x-monotone rectilinear ring on the integer grid (a skyline above,
+// a skyline below, from column x0 on): shared edges and collinear runs, like
+// floor plans.
+polygon2d skyline(std::mt19937& rng, int x0, int columns) {
+  std::uniform_int_distribution<int> top(1, 4);
+  std::uniform_int_distribution<int> bottom(-3, 0);
+  std::vector<int> t(static_cast<std::size_t>(columns));
+  std::vector<int> b(static_cast<std::size_t>(columns));
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    t[i] = top(rng);
+    b[i] = bottom(rng);
+  }
+  polygon2d p;
+  p.push_back(pos2d(x0, b[0]));
+  p.push_back(pos2d(x0, t[0]));
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (t[i] == t[i - 1]) continue;
+    p.push_back(pos2d(x0 + static_cast<int>(i), t[i - 1]));
+    p.push_back(pos2d(x0 + static_cast<int>(i), t[i]));
+  }
+  p.push_back(pos2d(x0 + columns, t.back()));
+  p.push_back(pos2d(x0 + columns, b.back()));
+  for (std::size_t i = t.size() - 1; i > 0; --i) {
+    if (b[i] == b[i - 1]) continue;
+    p.push_back(pos2d(x0 + static_cast<int>(i), b[i]));
+    p.push_back(pos2d(x0 + static_cast<int>(i), b[i - 1]));
+  }
+  return p;
+}
+
+// Rectilinear rings on the integer grid: the common area is the number of
+// unit cells whose centres lie in both, whichever polygon comes first.
+TEST(Polygon2dIntersect, RectilinearRingsGiveTheCommonCells) {
+  std::mt19937 rng(13u);
+  std::uniform_int_distribution<int> columns(1, 8);
+  std::uniform_int_distribution<int> shift(-3, 3);
+  for (int round = 0; round < 1000; ++round) {
+    const polygon2d a = skyline(rng, 0, columns(rng));
+    const polygon2d b = moved(skyline(rng, shift(rng), columns(rng)), 0, shift(rng));
+    double cells = 0;
+    for (int x = -4; x < 12; ++x) {
+      for (int y = -7; y < 8; ++y) {
+        const pos2d c(x + 0.5, y + 0.5);
+        if (a.pointInPolygon(c) == 1 && b.pointInPolygon(c) == 1) cells += 1;
+      }
+    }
+    for (bool swap : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "round " << round << (swap ? " swapped: " : ": ")
+                                      << describe(a) << "| " << describe(b));
+      List<polygon2d> out;
+      EXPECT_EQ(swap ? b.intersect(a, out) : a.intersect(b, out), cells > 0);
+      EXPECT_NEAR(totalArea(out), cells, 1e-9);
+    }
   }
 }
 
