@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
@@ -75,15 +76,24 @@ pos2d polygon2d::center() const {
   double a2 = 0.0;
   double cx = 0.0;
   double cy = 0.0;
+  double magnitude = 0.0;
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
     const vec2d p = *it - o;
     const vec2d q = *next(it) - o;
     const double c = p.x() * q.y() - q.x() * p.y();
     a2 += c;
+    magnitude += std::fabs(c);
     cx += (p.x() + q.x()) * c;
     cy += (p.y() + q.y()) * c;
   }
-  if (a2 != 0.0) return pos2d(o.x() + cx / a2 / 3.0, o.y() + cy / a2 / 3.0);
+  // An area that cancels down to rounding noise (lobes of opposite winding)
+  // weighs nothing: dividing by it would throw the centre to infinity.
+  const double noise =
+      static_cast<double>(m_points.size()) * std::numeric_limits<double>::epsilon() * magnitude;
+  if (std::fabs(a2) > noise) {
+    const pos2d c(o.x() + cx / a2 / 3.0, o.y() + cy / a2 / 3.0);
+    if (std::isfinite(c.x()) && std::isfinite(c.y())) return c;
+  }
   // No area to weigh by: the mean of the vertices.
   double sx = 0.0;
   double sy = 0.0;
