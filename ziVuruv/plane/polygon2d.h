@@ -41,7 +41,8 @@
 //     the end iterator and `lowerLeftmostIndex` 0;
 //   * a ring of one or two vertices, or one whose lowest-leftmost vertex has
 //     collinear neighbours, has orientation -1;
-//   * a ring of zero area has as `center` the mean of its vertices;
+//   * a ring of zero area, or whose signed area cancels down to rounding
+//     noise, has as `center` the mean of its vertices;
 //   * `pop_back` on an empty ring does nothing;
 //   * `triangulateEarClipping` returns false for fewer than three vertices
 //     at different positions and when it runs out of ears (a corner with

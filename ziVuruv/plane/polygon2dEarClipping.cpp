@@ -8,11 +8,31 @@
 #include <limits>
 #include <utility>
 
+#include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2dGrid.h"
 #include "ziVuruv/points/vec2d.h"
 
 namespace ziVuruv_detail {
+
+namespace {
+
+// The distance from p to the segment a-b.
+double segmentDistance(const pos2d& p, const pos2d& a, const pos2d& b) {
+  const vec2d d = b - a;
+  const double len2 = d.dot(d);
+  const double t = len2 > 0 ? std::clamp((p - a).dot(d) / len2, 0.0, 1.0) : 0.0;
+  return (p - pos2d(a.x() + t * d.x(), a.y() + t * d.y())).length();
+}
+
+// Whether an end of either segment lies within the accuracy of the other.
+bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& w) {
+  const double eps = ziVuruvBase::accuracy();
+  return segmentDistance(v, a, b) < eps || segmentDistance(w, a, b) < eps ||
+         segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
+}
+
+}  // namespace
 
 int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
 int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
@@ -80,7 +100,8 @@ void EarClipper::remove(int v) {
   if (m_indexed) listEdge(p, n);
 }
 
-bool EarClipper::clip(std::vector<int>& triangles) {
+bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
+  m_tolerant = tolerant;
   if (size() <= 2) return false;
   const int o = orientation();
   int v = m_first;
@@ -154,7 +175,9 @@ int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   const DiagonalLine line(at(a), at(b));
   auto blocks = [&](int v, int w) {
     if (v == a || v == b || w == a || w == b) return false;
-    return overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w));
+    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
+      return true;
+    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
   };
   // The edges that blocked chords lately first: one edge (a long one, or one
   // on a line that many chords run along) often blocks many.
@@ -182,7 +205,10 @@ int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   const pos2d& pa = at(a);
   const pos2d& pb = at(b);
   const Grid& g = m_grid;
-  forCellsNear(pa, pb, m_margin, g.x0, g.y0, g.invW, g.invH, g.side, g.side, [&](int cell) {
+  // Near enough to block in the tolerant test: within the accuracy, give or
+  // take rounding.
+  const double near = m_tolerant ? m_margin + 2.0 * ziVuruvBase::accuracy() : m_margin;
+  forCellsNear(pa, pb, near, g.x0, g.y0, g.invW, g.invH, g.side, g.side, [&](int cell) {
     if (found >= 0) return;
     scanCell(m_edgeCells, static_cast<std::size_t>(cell), [&](int v, int w) {
       if (!blocks(v, w)) return false;

@@ -16,7 +16,10 @@
 // An edge on the chord's line counts as touching it; only when a pass over the
 // ring finds no ear is the pass repeated with such an edge blocking just where
 // it overlaps the chord, and after the ear found so the written rule applies
-// again. A ring that runs out of ears fails.
+// again. A ring that runs out of ears fails. The callers clip once more, from
+// the start, with edges that come within the accuracy of a chord blocking it
+// too (`clip(triangles, true)`), when the exact test has left no ear: rounding
+// can let a chord run through a vertex that lies on it on paper.
 //
 // Rings of many vertices keep indexes so that a test need not look at every
 // edge: the edges in the cells of a grid along their length (for the chord
@@ -59,8 +62,10 @@ class EarClipper {
   const pos2d& point(int i) const { return at(i); }
   // Clips the ring, appending index triples (u, v, w) of the triangles in the
   // order clipped; false when the ring has fewer than three vertices or runs
-  // out of ears (the triangles clipped until then stay).
-  bool clip(std::vector<int>& triangles);
+  // out of ears (the triangles clipped until then stay). With `tolerant`, an
+  // edge also blocks a chord where an end of one comes within the accuracy
+  // of the other. Once only.
+  bool clip(std::vector<int>& triangles, bool tolerant = false);
 
  private:
   struct Block {
@@ -143,6 +148,7 @@ class EarClipper {
   int m_first = 0;
   int m_count = 0;
   int m_indexFrom;
+  bool m_tolerant = false;
 
   bool m_indexed = false;
   Grid m_grid;

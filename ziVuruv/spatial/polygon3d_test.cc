@@ -405,6 +405,18 @@ TEST(Polygon3d, SelfIntersection) {
       Polygon({pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(1, 1, 1)}).self_intersects());
 }
 
+TEST(Polygon3d, SelfIntersectionNearACornerOfLongEdges) {
+  // The fourth edge crosses the first 0.0005 below its own start: a parameter
+  // of 5e-7 along a 1000-unit edge, but a distance far above the accuracy.
+  EXPECT_TRUE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                       pos3d(500, 0.0005, 0), pos3d(500, -1000, 0), pos3d(0, -1000, 0)})
+                  .self_intersects());
+  // Stopping 0.0005 short of the first edge is no crossing.
+  EXPECT_FALSE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                        pos3d(500, 0.0005, 0), pos3d(500, 1000, 0), pos3d(0, 1000, 0)})
+                   .self_intersects());
+}
+
 TEST(Polygon3d, CrossingWithThePlane) {
   pos3d p(9, 9, 9);
   const line3d vertical(pos3d(0.25, 0.5, 0), pos3d(0.25, 0.5, 1));
