@@ -66,6 +66,7 @@ void EarClipper::finish() {
     node(i).prev = i == 0 ? n - 1 : i - 1;
   }
   m_count = n;
+  m_state.assign(m_node.size(), State{0, Block{-1, -1, -1, -1}});
   if (n >= m_indexFrom && n > 3) buildIndex();
 }
 
@@ -95,59 +96,12 @@ void EarClipper::remove(int v) {
   node(p).next = n;
   node(n).prev = p;
   if (v == m_first) m_first = n;
-  node(v).removed = 1;
+  state(v).removed = 1;
   --m_count;
   if (m_indexed) listEdge(p, n);
 }
 
-bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
-  m_tolerant = tolerant;
-  if (size() <= 2) return false;
-  const int o = orientation();
-  int v = m_first;
-  // When the written rule leaves no ear, one more pass lets an edge on a
-  // chord's line block the chord only where it overlaps it; the ear found so
-  // is clipped and the written rule applies again.
-  bool overlapOnly = false;
-  while (m_count > 2) {
-    if (v < 0) {
-      if (overlapOnly) return false;  // no ear left
-      overlapOnly = true;
-      v = m_first;
-    }
-    const int u = prev(v);
-    const int w = next(v);
-    if (m_count == 3) {
-      triangles.insert(triangles.end(), {u, v, w});
-      return true;
-    }
-    const pos2d& pu = at(u);
-    const pos2d& pv = at(v);
-    const pos2d& pw = at(w);
-    // The cheap tests first: a corner whose chord touched an edge that is
-    // still there is no ear yet.
-    bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !knownBlocked(v));
-    if (ear) {
-      const int edge = blockingEdge(u, w, overlapOnly);
-      if (edge >= 0) {
-        if (!overlapOnly) rememberBlock(v, edge);
-        ear = false;
-      }
-    }
-    ear = ear && pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
-    if (ear) {
-      triangles.insert(triangles.end(), {u, v, w});
-      remove(v);
-      v = m_first;
-      overlapOnly = false;
-    } else {
-      v = following(v);
-    }
-  }
-  return true;
-}
-
-int EarClipper::pointInPolygon(const pos2d& p) {
+inline int EarClipper::pointInPolygon(const pos2d& p) {
   int k = 0;
   if (!m_indexed) {
     int v = m_first;
@@ -171,14 +125,8 @@ int EarClipper::pointInPolygon(const pos2d& p) {
   return k != 0 ? 1 : -1;
 }
 
-int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
-  const DiagonalLine line(at(a), at(b));
-  auto blocks = [&](int v, int w) {
-    if (v == a || v == b || w == a || w == b) return false;
-    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
-      return true;
-    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
-  };
+template <class Blocks>
+inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks) {
   // The edges that blocked chords lately first: one edge (a long one, or one
   // on a line that many chords run along) often blocks many.
   for (int v : m_recent) {
@@ -237,14 +185,78 @@ int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   return found;
 }
 
+inline int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
+  const DiagonalLine line(at(a), at(b));
+  // The test of the written rule on its own, which runs most.
+  if (!overlapOnly && !m_tolerant) {
+    return findBlocking(a, b, line, [&](int v, int w) {
+      if (v == a || v == b || w == a || w == b) return false;
+      return line.touches(at(v), at(w));
+    });
+  }
+  return findBlocking(a, b, line, [&](int v, int w) {
+    if (v == a || v == b || w == a || w == b) return false;
+    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
+      return true;
+    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
+  });
+}
+
+bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
+  m_tolerant = tolerant;
+  if (size() <= 2) return false;
+  const int o = orientation();
+  int v = m_first;
+  // When the written rule leaves no ear, one more pass lets an edge on a
+  // chord's line block the chord only where it overlaps it; the ear found so
+  // is clipped and the written rule applies again.
+  bool overlapOnly = false;
+  while (m_count > 2) {
+    if (v < 0) {
+      if (overlapOnly) return false;  // no ear left
+      overlapOnly = true;
+      v = m_first;
+    }
+    const int u = prev(v);
+    const int w = next(v);
+    if (m_count == 3) {
+      triangles.insert(triangles.end(), {u, v, w});
+      return true;
+    }
+    const pos2d& pu = at(u);
+    const pos2d& pv = at(v);
+    const pos2d& pw = at(w);
+    // The cheap tests first: a corner whose chord touched an edge that is
+    // still there is no ear yet.
+    bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !knownBlocked(v));
+    if (ear) {
+      const int edge = blockingEdge(u, w, overlapOnly);
+      if (edge >= 0) {
+        if (!overlapOnly) rememberBlock(v, edge);
+        ear = false;
+      }
+    }
+    ear = ear && pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
+    if (ear) {
+      triangles.insert(triangles.end(), {u, v, w});
+      remove(v);
+      v = m_first;
+      overlapOnly = false;
+    } else {
+      v = following(v);
+    }
+  }
+  return true;
+}
+
 bool EarClipper::knownBlocked(int v) const {
-  const Block& b = node(v).block;
+  const Block& b = state(v).block;
   return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !removed(b.edge) &&
          next(b.edge) == b.edgeEnd;
 }
 
 void EarClipper::rememberBlock(int v, int edge) {
-  node(v).block = Block{prev(v), next(v), edge, next(edge)};
+  state(v).block = Block{prev(v), next(v), edge, next(edge)};
 }
 
 void EarClipper::rememberRecent(int v) {

@@ -41,6 +41,8 @@
 
 namespace ziVuruv_detail {
 
+struct DiagonalLine;
+
 class EarClipper {
  public:
   // Rings of fewer vertices are searched plainly; `useIndexFrom` lowers the
@@ -96,13 +98,16 @@ class EarClipper {
     pos2d p;
     int next;
     int prev;
+  };
+  // What the clipping knows of a vertex besides.
+  struct State {
     int removed;
     Block block;  // what blocked its chord last
   };
 
   void add(const pos2d& p) {
     if (m_node.empty() || !(p.x() == m_node.back().p.x() && p.y() == m_node.back().p.y()))
-      m_node.push_back(Node{p, 0, 0, 0, Block{-1, -1, -1, -1}});
+      m_node.push_back(Node{p, 0, 0});
   }
   void finish();
   int orientation() const;
@@ -112,7 +117,9 @@ class EarClipper {
   int next(int v) const { return node(v).next; }
   int prev(int v) const { return node(v).prev; }
   const pos2d& at(int v) const { return node(v).p; }
-  bool removed(int v) const { return node(v).removed != 0; }
+  State& state(int v) { return m_state[static_cast<std::size_t>(v)]; }
+  const State& state(int v) const { return m_state[static_cast<std::size_t>(v)]; }
+  bool removed(int v) const { return state(v).removed != 0; }
   // The next vertex in list order, or -1 past the last one.
   int following(int v) const { return next(v) == m_first ? -1 : next(v); }
   void remove(int v);
@@ -123,6 +130,10 @@ class EarClipper {
   // first vertex of an edge it touches; with `overlapOnly` an edge on the
   // chord's line touches only where it overlaps the chord.
   int blockingEdge(int a, int b, bool overlapOnly);
+  // The search of blockingEdge, with blocks(v, w) telling whether edge v-w
+  // blocks the chord a-b on `line`.
+  template <class Blocks>
+  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks);
   // Whether the chord of corner v still touches the edge it touched last.
   bool knownBlocked(int v) const;
   void rememberBlock(int v, int edge);
@@ -142,6 +153,7 @@ class EarClipper {
   int lastColumn(int r, const pos2d& v, const pos2d& w) const;
 
   std::vector<Node> m_node;
+  std::vector<State> m_state;
   static constexpr int kRecent = 8;
   int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int m_nextRecent = 0;
