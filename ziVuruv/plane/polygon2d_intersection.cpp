@@ -519,9 +519,12 @@ void polygon2d_intersection::buildBands(int which) {
     }
     bs.edges.push_back(e);
   }
+  // A few edges are quicker looked at one by one.
+  const int n = static_cast<int>(bs.edges.size());
+  bs.plain = n < kBandsFrom;
+  if (bs.plain) return;
   // About two bands per square root of the edge count, fewer when long edges
   // would be listed too often; as many columns.
-  const int n = static_cast<int>(bs.edges.size());
   std::vector<char> apart(static_cast<std::size_t>(n), 0);
   for (int i : bs.always) apart[static_cast<std::size_t>(i)] = 1;
   int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 1024);
@@ -634,7 +637,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
     }
     return false;
   };
-  if (m_direct) {
+  if (m_direct || bs.plain) {
     for (const BandEdge& e : bs.edges) {
       if (onEdge(e)) return true;
     }
