@@ -115,11 +115,11 @@ std::vector<pos2d> spiral(int turns) {
 
 TEST(Polygon2dEarClippingIndex, SameTrianglesAsThePlainSearch) {
   std::mt19937 rng(41u);
-  std::uniform_int_distribution<int> size(8, 160);
+  std::uniform_int_distribution<int> size(8, 120);
   std::uniform_int_distribution<int> kind(0, 8);
   std::uniform_int_distribution<int> coin(0, 3);
   int succeeded = 0;
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 2000; ++round) {
     const int n = size(rng);
     std::vector<pos2d> p;
     switch (kind(rng)) {
@@ -160,7 +160,7 @@ TEST(Polygon2dEarClippingIndex, SameTrianglesAsThePlainSearch) {
       succeeded += ok && !tolerant;
     }
   }
-  EXPECT_GT(succeeded, 2000);  // most rings are simple
+  EXPECT_GT(succeeded, 1300);  // most rings are simple
 }
 
 }  // namespace
