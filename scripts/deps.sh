@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build tools and test libraries when any is missing (Debian).
+# Installs the build tools and test libraries when any is missing (Debian):
+# Boost.Geometry (headers only) for the differential tests, clang with its
+# libFuzzer and sanitizer runtimes for the fuzz targets.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libexpat1-dev doxygen)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libexpat1-dev doxygen
+  libboost-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

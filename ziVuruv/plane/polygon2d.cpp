@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/library/kvPi.h"
+#include "ziVuruv/plane/polygon2dEarClipping.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
 #include "ziVuruv/points/pos3d.h"
@@ -18,6 +20,7 @@
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
+using ziVuruv_detail::sameVertex;
 
 polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
   if (reversed) {
@@ -54,31 +57,45 @@ bbox2d polygon2d::bounding() const {
   return box;
 }
 
+// The shoelace sums are taken relative to the first vertex: products of
+// absolute coordinates far from the origin would swamp the area.
 double polygon2d::area() const {
+  if (m_points.empty()) return 0.0;
+  const pos2d& o = m_points.front();
   double s = 0.0;
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const pos2d& p = *it;
-    const pos2d& q = *next(it);
+    const vec2d p = *it - o;
+    const vec2d q = *next(it) - o;
     s += p.x() * q.y() - q.x() * p.y();
   }
   return std::fabs(s) * 0.5;
 }
 
 pos2d polygon2d::center() const {
+  if (m_points.empty()) return pos2d();
+  const pos2d& o = m_points.front();
   double a2 = 0.0;
   double cx = 0.0;
   double cy = 0.0;
+  double magnitude = 0.0;
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const pos2d& p = *it;
-    const pos2d& q = *next(it);
+    const vec2d p = *it - o;
+    const vec2d q = *next(it) - o;
     const double c = p.x() * q.y() - q.x() * p.y();
     a2 += c;
+    magnitude += std::fabs(c);
     cx += (p.x() + q.x()) * c;
     cy += (p.y() + q.y()) * c;
   }
-  if (a2 != 0.0) return pos2d(cx / a2 / 3.0, cy / a2 / 3.0);
-  // No area to weigh by: the mean of the vertices (the origin for no vertex).
-  if (m_points.empty()) return pos2d();
+  // An area that cancels down to rounding noise (lobes of opposite winding)
+  // weighs nothing: dividing by it would throw the centre to infinity.
+  const double noise =
+      static_cast<double>(m_points.size()) * std::numeric_limits<double>::epsilon() * magnitude;
+  if (std::fabs(a2) > noise) {
+    const pos2d c(o.x() + cx / a2 / 3.0, o.y() + cy / a2 / 3.0);
+    if (std::isfinite(c.x()) && std::isfinite(c.y())) return c;
+  }
+  // No area to weigh by: the mean of the vertices.
   double sx = 0.0;
   double sy = 0.0;
   for (const pos2d& v : m_points) {
@@ -102,7 +119,13 @@ double polygon2d::normal() const {
 int polygon2d::orientation() const {
   const const_iterator p = lowerLeftmost();
   if (p == m_points.end()) return -1;
-  const double c = (*p - *prev(p)).cross(*next(p) - *p);
+  // Repeats of the vertex (a ring given closed repeats its first one) make no
+  // turn: the nearest different neighbours do.
+  const_iterator u = prev(p);
+  while (u != p && sameVertex(*u, *p)) u = prev(u);
+  const_iterator w = next(p);
+  while (w != p && sameVertex(*w, *p)) w = next(w);
+  const double c = (*p - *u).cross(*w - *p);
   return c > 0 ? 1 : -1;
 }
 
@@ -198,150 +221,40 @@ bool polygon2d::intersect(const polygon2d& o, List<polygon2d>& out) const {
 
 namespace {
 
-// The ring that the ear clipping cuts down: the polygon's vertices chained
-// both ways by index, in the polygon's order, so that removing an ear moves
-// nothing and allocates nothing.
-class ClipRing {
- public:
-  explicit ClipRing(const polygon2d::point_list& pts) : m_pt(pts.begin(), pts.end()) {
-    const int n = static_cast<int>(m_pt.size());
-    m_next.resize(m_pt.size());
-    m_prev.resize(m_pt.size());
-    for (int i = 0; i < n; ++i) {
-      m_next[static_cast<std::size_t>(i)] = i + 1 == n ? 0 : i + 1;
-      m_prev[static_cast<std::size_t>(i)] = i == 0 ? n - 1 : i - 1;
-    }
-    m_count = n;
-    m_removed.assign(m_pt.size(), 0);
-    m_block.assign(m_pt.size(), Block{-1, -1, -1, -1});
-  }
-
-  int size() const { return m_count; }
-  int first() const { return m_first; }
-  // The next vertex in list order, or -1 past the last one.
-  int following(int v) const { return next(v) == m_first ? -1 : next(v); }
-  int next(int v) const { return m_next[static_cast<std::size_t>(v)]; }
-  int prev(int v) const { return m_prev[static_cast<std::size_t>(v)]; }
-  const pos2d& at(int v) const { return m_pt[static_cast<std::size_t>(v)]; }
-
-  void remove(int v) {
-    const int p = prev(v);
-    const int n = next(v);
-    m_next[static_cast<std::size_t>(p)] = n;
-    m_prev[static_cast<std::size_t>(n)] = p;
-    if (v == m_first) m_first = n;
-    m_removed[static_cast<std::size_t>(v)] = 1;
-    --m_count;
-  }
-
-  // As polygon2d::pointInPolygon on the remaining ring.
-  int pointInPolygon(const pos2d& p) const {
-    int k = 0;
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (crossingStep(p, at(v), at(w), k)) return 0;
-      v = w;
-    }
-    return k != 0 ? 1 : -1;
-  }
-
-  // As polygon2d::isDiagonal on the remaining ring: -1 when a-b is a
-  // diagonal, else the first vertex of an edge that it touches. The edges that
-  // blocked chords lately are tried first: one edge (a long one, or one on a
-  // line that many chords run along) often blocks many.
-  int blockingEdge(int a, int b) {
-    const DiagonalLine line(at(a), at(b));
-    for (int v : m_recent) {
-      if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
-      const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return v;
-    }
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) {
-        m_recent[m_nextRecent] = v;
-        m_nextRecent = (m_nextRecent + 1) % kRecent;
-        return v;
-      }
-      v = w;
-    }
-    return -1;
-  }
-
-  // Whether the chord of corner v is still known to touch an edge: its
-  // neighbours and the edge it touched are those of the last test. A
-  // touching edge that is still there keeps the chord from being a diagonal.
-  bool knownBlocked(int v) const {
-    const Block& b = m_block[static_cast<std::size_t>(v)];
-    return b.edge >= 0 && b.u == prev(v) && b.w == next(v) &&
-           !m_removed[static_cast<std::size_t>(b.edge)] && next(b.edge) == b.edgeEnd;
-  }
-  void rememberBlock(int v, int edge) {
-    m_block[static_cast<std::size_t>(v)] = Block{prev(v), next(v), edge, next(edge)};
-  }
-
- private:
-  struct Block {
-    int u, w;           // the corner's neighbours when its chord was tested
-    int edge, edgeEnd;  // the edge the chord touched
-  };
-
-  std::vector<pos2d> m_pt;
-  std::vector<int> m_next;
-  std::vector<int> m_prev;
-  std::vector<char> m_removed;
-  std::vector<Block> m_block;
-  static constexpr int kRecent = 8;
-  int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
-  int m_nextRecent = 0;
-  int m_first = 0;
-  int m_count = 0;
-};
-
 triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
   return triangle3d(pos3d(a.x(), a.y(), 0.0), pos3d(b.x(), b.y(), 0.0), pos3d(c.x(), c.y(), 0.0));
+}
+
+// Appends the clipped triangles, at z = 0.
+void append(const ziVuruv_detail::EarClipper& clipper, const std::vector<int>& triangles,
+            List<triangle3d>& out) {
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    out.push_back(atZeroHeight(clipper.point(triangles[i]), clipper.point(triangles[i + 1]),
+                               clipper.point(triangles[i + 2])));
+  }
 }
 
 }  // namespace
 
 bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
   if (m_points.size() <= 2) return false;
-  ClipRing ring(m_points);
-  const int o = orientation();
-  int v = ring.first();
-  while (ring.size() > 2) {
-    if (v < 0) return false;  // no ear left
-    const int u = ring.prev(v);
-    const int w = ring.next(v);
-    const pos2d& pu = ring.at(u);
-    const pos2d& pv = ring.at(v);
-    const pos2d& pw = ring.at(w);
-    if (ring.size() == 3) {
-      out.push_back(atZeroHeight(pu, pv, pw));
-      return true;
-    }
-    // An ear turns the way the ring does, its chord crosses no other edge,
-    // and the chord's midpoint lies strictly inside. The cheap tests first: a
-    // corner whose chord touched an edge that is still there is no ear yet.
-    bool ear = (pv - pu).cross(pw - pv) * o > 0 && !ring.knownBlocked(v);
-    if (ear) {
-      const int edge = ring.blockingEdge(u, w);
-      if (edge >= 0) {
-        ring.rememberBlock(v, edge);
-        ear = false;
-      }
-    }
-    ear = ear && ring.pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
-    if (ear) {
-      out.push_back(atZeroHeight(pu, pv, pw));
-      ring.remove(v);
-      v = ring.first();
-    } else {
-      v = ring.following(v);
-    }
+  std::vector<int> triangles;
+  triangles.reserve(3 * m_points.size());
+  ziVuruv_detail::EarClipper clipper(m_points.begin(), m_points.end(), m_points.size());
+  bool ok = clipper.clip(triangles);
+  if (!ok) {
+    // With real coordinates, points that are collinear on paper are so only
+    // within rounding, and the exact chord test can let a chord run through
+    // a vertex, pinching the ring so that no ear is left later. Once more
+    // from the start, with edges that come within the accuracy of a chord
+    // blocking it.
+    triangles.clear();
+    ziVuruv_detail::EarClipper again(m_points.begin(), m_points.end(), m_points.size());
+    ok = again.clip(triangles, true);
+    append(again, triangles, out);
+    return ok;
   }
+  append(clipper, triangles, out);
   return true;
 }
 

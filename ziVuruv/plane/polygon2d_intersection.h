@@ -6,6 +6,11 @@
 // `polygon2d_intersection`: the engine behind `polygon2d::intersect`. It is
 // built from two polygons, run once through its three stages and discarded.
 //
+// All work is done relative to a local origin, the middle of the two
+// polygons' common box, so that polygons far from the origin are intersected
+// as precisely as near it; the regions come back with the polygons' own
+// vertices as given and the crossings moved back.
+//
 // Representation: each polygon becomes a ring of vertex records (ring A from
 // the first polygon, ring B from the second), both running the same way: ring
 // B is reversed when the signed areas of the two polygons differ in sign.
@@ -26,7 +31,10 @@
 //   3. `trace_regions` walks, from every active record inside the other
 //      polygon, the boundary of the common area: along one ring while it runs
 //      inside the other polygon, switching rings at links. A walk that cannot
-//      close within as many steps as both rings have records fails.
+//      close within as many steps as both rings have records fails. A walk
+//      keeps off the edges of the regions traced before it, so no region is
+//      traced twice (a shared edge could otherwise lead a later walk round an
+//      earlier region again).
 //
 // No edge is ever split into a piece shorter than the accuracy: a crossing at
 // a point equal to an edge's end reuses that end's record.
@@ -55,6 +63,11 @@ class polygon2d_intersection {
   // Rings from p and q with one orientation; common box of their bounds.
   polygon2d_intersection(const polygon2d& p, const polygon2d& q);
 
+  // Makes stages 2 and 3 pair every edge with every edge and scan whole rings
+  // instead of using their grids: the plain search that the grids must agree
+  // with, for tests.
+  void useDirectSearch() { m_direct = true; }
+
   // Whether both polygons have vertices and their boxes overlap.
   bool worthRunning() const { return m_a.count > 0 && m_b.count > 0 && m_box.initialised(); }
 
@@ -67,7 +80,8 @@ class polygon2d_intersection {
 
  private:
   struct Record {
-    pos2d point;
+    pos2d point;  // relative to the local origin
+    pos2d world;  // where it lies: a polygon vertex as given, a crossing moved back
     int next = -1;
     int prev = -1;
     int link = -1;   // the matching record of the other ring, or -1
@@ -81,10 +95,10 @@ class polygon2d_intersection {
     int count = 0;
     long long limit = 0;  // the most records stage 2 may make
 
-    void push_back(const pos2d& p);
-    void push_front(const pos2d& p);
+    void push_back(const pos2d& p, const pos2d& world);
+    void push_front(const pos2d& p, const pos2d& world);
     // Inserts a record at p before `before`; returns its index.
-    int insertBefore(int before, const pos2d& p);
+    int insertBefore(int before, const pos2d& p, const pos2d& world);
     int next(int r) const { return rec[static_cast<std::size_t>(r)].next; }
     Record& operator[](int r) { return rec[static_cast<std::size_t>(r)]; }
     const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
@@ -110,13 +124,17 @@ class polygon2d_intersection {
   bool pointInside(int ring, int r);
   // Whether the midpoint of the edge from record r lies inside the other ring.
   bool edgeInside(int ring, int r);
+  // Whether the edge from record r of ring `ring` bounds a region traced before.
+  bool edgeUsed(int ring, int r) const { return m_used[ring][static_cast<std::size_t>(r)] != 0; }
   bool trace(int start, int ring, List<polygon2d>& out);
   bool walk(int start, int ring);
 
+  pos2d m_origin;  // the local origin: the middle of the common box
   Ring m_a;
   Ring m_b;
-  bbox2d m_box;
+  bbox2d m_box;  // the common box, relative to the local origin
   bool m_runaway = false;
+  bool m_direct = false;
 
   // Stage 2: the polygon edges of ring B in the cells of a uniform grid. Two
   // edges whose boxes are farther apart than `margin` can neither cross nor
@@ -134,6 +152,7 @@ class polygon2d_intersection {
     std::vector<int> cellStart;  // edges of cell c: items[cellStart[c] .. cellStart[c + 1])
     std::vector<int> items;
     std::vector<pos2d> ends;  // the far end of each polygon edge
+    std::vector<double> lengths;  // the length of each polygon edge
     std::vector<int> rank;    // position of each polygon edge in ring order
     std::vector<int> seen;    // stamp of the last query that found the edge
     std::vector<int> found;   // the edges of the current query
@@ -141,9 +160,22 @@ class polygon2d_intersection {
   };
   EdgeGrid m_grid;
 
-  // Stage 3: the edges of each ring in horizontal bands. An edge is listed in
-  // every band that its height range, widened by its boundary margin, meets;
-  // an edge with a NaN coordinate is listed apart and always looked at.
+  // Stage 3: the edges of each ring in a grid of horizontal bands cut into
+  // columns, for the inside tests. Within a band an edge either crosses the
+  // band from below its lowest to above its highest point ("through") or not
+  // ("partial"). A through edge lying wholly to the right of a point, farther
+  // than it can be from any point on it, is crossed by the point's ray for
+  // certain and counts without being looked at: for each cell, the number of
+  // such edges to the right of its column is kept. Every other edge that can
+  // matter for a point of the band is looked at: a partial edge is listed in
+  // the column of the farthest point to the right at which it can still
+  // matter (its own point there, plus the boundary margin and rounding), and
+  // a point looks at the partial edges of its band from its own column
+  // rightwards; a through edge is listed in every column from the one where it
+  // stops counting for certain to that farthest one, and a point looks at
+  // those of its own cell. An edge with a coordinate that is not finite is
+  // listed apart and always looked at. A ring of few edges has no grid: all
+  // its edges are looked at.
   struct BandEdge {
     pos2d v;
     pos2d w;
@@ -154,16 +186,31 @@ class polygon2d_intersection {
     double mx;   // how far p may lie to the right and still be on the edge
     double off;  // bound of |cross product| for points on the edge
   };
+  static constexpr int kBandsFrom = 48;  // fewer edges are looked at one by one
   struct Bands {
     std::vector<BandEdge> edges;
+    bool plain = false;
     double y0 = 0.0;
     double y1 = 0.0;
     double inv = 0.0;
     int count = 1;
-    std::vector<int> start;
+    double x0 = 0.0;
+    double invX = 0.0;
+    int columns = 1;
+    std::vector<int> start;  // partial edges of cell c: items[start[c] .. start[c + 1])
     std::vector<int> items;
+    std::vector<int> throughStart;  // through edges looked at in cell c
+    std::vector<int> throughItems;
+    std::vector<int> certain;  // through edges counted for certain in cell c
     std::vector<int> always;
     int band(double y) const;
+    int column(double x) const;
+    // The farthest column of band b in which edge e can matter.
+    int columnOf(const BandEdge& e, int b) const;
+    // Whether edge e crosses band b from below to above every point of it.
+    bool through(const BandEdge& e, int b) const;
+    // The first column whose points may lie on e or beyond its left end.
+    int leftColumn(const BandEdge& e) const { return column(std::min(e.v.x(), e.w.x()) - e.mx); }
   };
   Bands m_bands[2];
 
@@ -175,9 +222,11 @@ class polygon2d_intersection {
     int state;
   };
   std::vector<pos2d> m_path;
+  std::vector<pos2d> m_pathWorld;
   std::vector<Frame> m_stack;
   std::vector<signed char> m_pointInside[2];
   std::vector<signed char> m_edgeInside[2];
+  std::vector<char> m_used[2];  // edges of the regions traced so far
   std::vector<int> m_failStamp[2];
   std::vector<int> m_failDepth[2];
   int m_stamp = 0;

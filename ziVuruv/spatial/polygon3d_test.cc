@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -292,6 +293,101 @@ TEST(Polygon3d, EarClipping) {
   }
 }
 
+// A polygon given closed, its first corner repeated at the end, is
+// triangulated as if given open: the repeat makes no corner and no triangle.
+TEST(Polygon3d, EarClippingOfAPolygonGivenClosed) {
+  struct Case {
+    const char* name;
+    polygon3d closed;
+    polygon3d open;
+  };
+  std::vector<pos3d> ell = kEll;
+  for (pos3d& c : ell) c = pos3d(c.x(), c.y(), 2.0);
+  std::vector<pos3d> ellClosed = ell;
+  ellClosed.push_back(ell.front());
+  std::vector<pos3d> star;
+  for (int k = 0; k < 10; ++k) {
+    const double r = k % 2 == 0 ? 1.0 : 0.45;
+    star.push_back(pos3d(r * std::cos(0.3 + k * 0.6283185307179586),
+                         r * std::sin(0.3 + k * 0.6283185307179586), 0));
+  }
+  std::vector<pos3d> starClosed = star;
+  starClosed.push_back(star.front());
+  std::vector<pos3d> squareTwice = {kSquare[0], kSquare[1], kSquare[1], kSquare[2], kSquare[3],
+                                    kSquare[3], kSquare[0]};
+  const Case cases[] = {
+      {"L in the plane z = 2", polygon3d(ellClosed), polygon3d(ell)},
+      {"tilted star", Moved(polygon3d(starClosed), Tilt()), Moved(polygon3d(star), Tilt())},
+      {"square with corners twice", polygon3d(squareTwice), polygon3d(kSquare)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List<triangle3d> want;
+    ASSERT_TRUE(c.open.triangulateEarClipping(want));
+    List<triangle3d> got;
+    ASSERT_TRUE(c.closed.triangulateEarClipping(got));
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_NEAR(TotalArea(got), c.open.area(), 1e-9);
+    auto w = want.begin();
+    for (const triangle3d& t : got) {
+      EXPECT_GT(t.area(), 1e-3);
+      for (unsigned int k = 0; k < 3; ++k) ExpectPoint(t[k], (*w)[k].x(), (*w)[k].y(), (*w)[k].z());
+      ++w;
+    }
+  }
+}
+
+// The triangulation is the plane polygon's, turned back: step by step through
+// rotateToXYPlane, polygon2d's ear clipping and the inverse motion, the same
+// triangles come out, bit for bit, in the same order.
+TEST(Polygon3d, EarClippingIsThePlanePolygonsTurnedBack) {
+  std::mt19937 rng(3u);
+  std::uniform_int_distribution<int> size(3, 300);
+  std::uniform_real_distribution<double> radius(0.2, 1.0);
+  std::uniform_real_distribution<double> axis(-1.0, 1.0);
+  int succeeded = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int n = size(rng);
+    std::vector<pos3d> corners;
+    for (int k = 0; k < n; ++k) {
+      const double a = 6.283185307179586 * k / n;
+      const double r = round % 3 == 0 ? (k % 2 == 0 ? 1.0 : 0.6) : radius(rng);
+      corners.push_back(pos3d(r * std::cos(a), r * std::sin(a), 0));
+    }
+    if (round % 4 == 1) corners.push_back(corners.front());  // given closed
+    const trans3d placement =
+        translate(vec3d(3, -2, 7)) * rotate(vec3d(axis(rng), axis(rng), axis(rng)), axis(rng) * 3);
+    const polygon3d polygon = Moved(polygon3d(corners), placement);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners");
+    List<triangle3d> want;
+    polygon2d flat;
+    trans3d toXY;
+    bool ok = polygon.rotateToXYPlane(flat, toXY);
+    List<triangle3d> flatTriangles;
+    ok = ok && flat.triangulateEarClipping(flatTriangles);
+    if (ok) {
+      trans3d back(toXY);
+      back.invert();
+      for (const triangle3d& t : flatTriangles)
+        want.push_back(triangle3d(back * t[0], back * t[1], back * t[2]));
+    }
+    List<triangle3d> got;
+    ASSERT_EQ(polygon.triangulateEarClipping(got), ok);
+    succeeded += ok;
+    ASSERT_EQ(got.size(), want.size());
+    auto w = want.begin();
+    for (const triangle3d& t : got) {
+      for (unsigned int k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[k].x(), (*w)[k].x());
+        EXPECT_EQ(t[k].y(), (*w)[k].y());
+        EXPECT_EQ(t[k].z(), (*w)[k].z());
+      }
+      ++w;
+    }
+  }
+  EXPECT_GT(succeeded, 200);
+}
+
 TEST(Polygon3d, SelfIntersection) {
   EXPECT_TRUE(
       Polygon({pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(1, 1, 0)}).self_intersects());
@@ -307,6 +403,18 @@ TEST(Polygon3d, SelfIntersection) {
                    .self_intersects());
   EXPECT_FALSE(
       Polygon({pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(1, 1, 1)}).self_intersects());
+}
+
+TEST(Polygon3d, SelfIntersectionNearACornerOfLongEdges) {
+  // The fourth edge crosses the first 0.0005 below its own start: a parameter
+  // of 5e-7 along a 1000-unit edge, but a distance far above the accuracy.
+  EXPECT_TRUE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                       pos3d(500, 0.0005, 0), pos3d(500, -1000, 0), pos3d(0, -1000, 0)})
+                  .self_intersects());
+  // Stopping 0.0005 short of the first edge is no crossing.
+  EXPECT_FALSE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                        pos3d(500, 0.0005, 0), pos3d(500, 1000, 0), pos3d(0, 1000, 0)})
+                   .self_intersects());
 }
 
 TEST(Polygon3d, CrossingWithThePlane) {
