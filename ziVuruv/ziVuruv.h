@@ -46,6 +46,7 @@
 #include "ziVuruv/plane/bbox2d.h"
 #include "ziVuruv/plane/line2d.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/preparedPolygon2d.h"
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.

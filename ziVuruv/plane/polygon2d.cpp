@@ -159,10 +159,23 @@ double polygon2d::distanceToBoundary(const pos2d& p) const {
 }
 
 int polygon2d::pointInPolygon(const pos2d& p) const {
+  if (m_points.empty()) return -1;
+  // Each edge's end is the next edge's start. An edge whose height range
+  // misses p's is skipped before the full step, which would skip it too; the
+  // count does not depend on the order, so the closing edge comes last.
+  const double py = p.y();
+  const auto step = [&](const pos2d& a, const pos2d& b, int& k) {
+    if (!(std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y()))) return false;
+    return crossingStep(p, a, b, k);
+  };
   int k = 0;
-  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    if (crossingStep(p, *it, *next(it), k)) return 0;
+  const_iterator it = m_points.begin();
+  const pos2d* a = &*it;
+  for (++it; it != m_points.end(); ++it) {
+    if (step(*a, *it, k)) return 0;
+    a = &*it;
   }
+  if (step(*a, m_points.front(), k)) return 0;
   return k != 0 ? 1 : -1;
 }
 

@@ -3,6 +3,7 @@ list(APPEND ZIVURUV_HEADERS
   ziVuruv/plane/bbox2d.h
   ziVuruv/plane/line2d.h
   ziVuruv/plane/polygon2d.h
+  ziVuruv/plane/preparedPolygon2d.h
   ziVuruv/plane/segment2d.h
 )
 list(APPEND ZIVURUV_SOURCES
@@ -13,6 +14,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/polygon2dEdge.h
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection.h
+  ziVuruv/plane/preparedPolygon2d.cpp
   ziVuruv/plane/segment2d.cpp
 )
 list(APPEND ZIVURUV_TEST_SOURCES
@@ -21,4 +23,5 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/polygon2d_test.cc
   ziVuruv/plane/polygon2d_intersection_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
+  ziVuruv/plane/preparedPolygon2d_test.cc
 )
