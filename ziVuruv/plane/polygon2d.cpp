@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
@@ -18,6 +19,7 @@
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
+using ziVuruv_detail::sameVertex;
 
 polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
   if (reversed) {
@@ -54,31 +56,45 @@ bbox2d polygon2d::bounding() const {
   return box;
 }
 
+// The shoelace sums are taken relative to the first vertex: products of
+// absolute coordinates far from the origin would swamp the area.
 double polygon2d::area() const {
+  if (m_points.empty()) return 0.0;
+  const pos2d& o = m_points.front();
   double s = 0.0;
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const pos2d& p = *it;
-    const pos2d& q = *next(it);
+    const vec2d p = *it - o;
+    const vec2d q = *next(it) - o;
     s += p.x() * q.y() - q.x() * p.y();
   }
   return std::fabs(s) * 0.5;
 }
 
 pos2d polygon2d::center() const {
+  if (m_points.empty()) return pos2d();
+  const pos2d& o = m_points.front();
   double a2 = 0.0;
   double cx = 0.0;
   double cy = 0.0;
+  double magnitude = 0.0;
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const pos2d& p = *it;
-    const pos2d& q = *next(it);
+    const vec2d p = *it - o;
+    const vec2d q = *next(it) - o;
     const double c = p.x() * q.y() - q.x() * p.y();
     a2 += c;
+    magnitude += std::fabs(c);
     cx += (p.x() + q.x()) * c;
     cy += (p.y() + q.y()) * c;
   }
-  if (a2 != 0.0) return pos2d(cx / a2 / 3.0, cy / a2 / 3.0);
-  // No area to weigh by: the mean of the vertices (the origin for no vertex).
-  if (m_points.empty()) return pos2d();
+  // An area that cancels down to rounding noise (lobes of opposite winding)
+  // weighs nothing: dividing by it would throw the centre to infinity.
+  const double noise =
+      static_cast<double>(m_points.size()) * std::numeric_limits<double>::epsilon() * magnitude;
+  if (std::fabs(a2) > noise) {
+    const pos2d c(o.x() + cx / a2 / 3.0, o.y() + cy / a2 / 3.0);
+    if (std::isfinite(c.x()) && std::isfinite(c.y())) return c;
+  }
+  // No area to weigh by: the mean of the vertices.
   double sx = 0.0;
   double sy = 0.0;
   for (const pos2d& v : m_points) {
@@ -102,7 +118,13 @@ double polygon2d::normal() const {
 int polygon2d::orientation() const {
   const const_iterator p = lowerLeftmost();
   if (p == m_points.end()) return -1;
-  const double c = (*p - *prev(p)).cross(*next(p) - *p);
+  // Repeats of the vertex (a ring given closed repeats its first one) make no
+  // turn: the nearest different neighbours do.
+  const_iterator u = prev(p);
+  while (u != p && sameVertex(*u, *p)) u = prev(u);
+  const_iterator w = next(p);
+  while (w != p && sameVertex(*w, *p)) w = next(w);
+  const double c = (*p - *u).cross(*w - *p);
   return c > 0 ? 1 : -1;
 }
 
@@ -213,10 +235,16 @@ namespace {
 
 // The ring that the ear clipping cuts down: the polygon's vertices chained
 // both ways by index, in the polygon's order, so that removing an ear moves
-// nothing and allocates nothing.
+// nothing and allocates nothing. A vertex that repeats the one before it (the
+// last one too, when it repeats the first) is no corner and is left out.
 class ClipRing {
  public:
-  explicit ClipRing(const polygon2d::point_list& pts) : m_pt(pts.begin(), pts.end()) {
+  explicit ClipRing(const polygon2d::point_list& pts) {
+    m_pt.reserve(pts.size());
+    for (const pos2d& p : pts) {
+      if (m_pt.empty() || !sameVertex(p, m_pt.back())) m_pt.push_back(p);
+    }
+    while (m_pt.size() > 1 && sameVertex(m_pt.back(), m_pt.front())) m_pt.pop_back();
     const int n = static_cast<int>(m_pt.size());
     m_next.resize(m_pt.size());
     m_prev.resize(m_pt.size());
@@ -263,17 +291,22 @@ class ClipRing {
   // diagonal, else the first vertex of an edge that it touches. The edges that
   // blocked chords lately are tried first: one edge (a long one, or one on a
   // line that many chords run along) often blocks many.
-  int blockingEdge(int a, int b) {
+  // With `overlapOnly`, an edge on the chord's line blocks only where it
+  // overlaps the chord.
+  int blockingEdge(int a, int b, bool overlapOnly) {
     const DiagonalLine line(at(a), at(b));
+    auto blocks = [&](int v, int w) {
+      if (v == a || v == b || w == a || w == b) return false;
+      return overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w));
+    };
     for (int v : m_recent) {
       if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
-      const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) return v;
+      if (blocks(v, next(v))) return v;
     }
     int v = m_first;
     for (int i = 0; i < m_count; ++i) {
       const int w = next(v);
-      if (v != a && v != b && w != a && w != b && line.touches(at(v), at(w))) {
+      if (blocks(v, w)) {
         m_recent[m_nextRecent] = v;
         m_nextRecent = (m_nextRecent + 1) % kRecent;
         return v;
@@ -322,10 +355,19 @@ triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
 bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
   if (m_points.size() <= 2) return false;
   ClipRing ring(m_points);
+  if (ring.size() <= 2) return false;
   const int o = orientation();
   int v = ring.first();
+  // When the rule as written leaves no ear, one more pass lets an edge on a
+  // chord's line block the chord only where it overlaps it; the ear found so
+  // is clipped and the written rule applies again.
+  bool overlapOnly = false;
   while (ring.size() > 2) {
-    if (v < 0) return false;  // no ear left
+    if (v < 0) {
+      if (overlapOnly) return false;  // no ear left
+      overlapOnly = true;
+      v = ring.first();
+    }
     const int u = ring.prev(v);
     const int w = ring.next(v);
     const pos2d& pu = ring.at(u);
@@ -338,11 +380,11 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
     // An ear turns the way the ring does, its chord crosses no other edge,
     // and the chord's midpoint lies strictly inside. The cheap tests first: a
     // corner whose chord touched an edge that is still there is no ear yet.
-    bool ear = (pv - pu).cross(pw - pv) * o > 0 && !ring.knownBlocked(v);
+    bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !ring.knownBlocked(v));
     if (ear) {
-      const int edge = ring.blockingEdge(u, w);
+      const int edge = ring.blockingEdge(u, w, overlapOnly);
       if (edge >= 0) {
-        ring.rememberBlock(v, edge);
+        if (!overlapOnly) ring.rememberBlock(v, edge);
         ear = false;
       }
     }
@@ -351,6 +393,7 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
       out.push_back(atZeroHeight(pu, pv, pw));
       ring.remove(v);
       v = ring.first();
+      overlapOnly = false;
     } else {
       v = ring.following(v);
     }

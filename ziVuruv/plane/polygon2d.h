@@ -15,9 +15,20 @@
 // without projection from a plane and is only carried along by copies.
 //
 // Conventions: counter-clockwise is positive. `orientation` is +1 for a
-// counter-clockwise ring, decided by the turn at the lowest-leftmost vertex;
-// `normal()` is the corner sum, negative for a convex counter-clockwise ring.
+// counter-clockwise ring, decided by the turn at the lowest-leftmost vertex
+// between its nearest neighbours at other positions (a vertex repeated right
+// after itself, like the first corner repeated at the end of a ring given
+// closed, makes no turn); `normal()` is the corner sum, negative for a convex
+// counter-clockwise ring. Area and centroid are summed relative to the first
+// vertex, so rings far from the origin measure as well as near it.
 // Comparisons are exact unless a tolerance is named.
+//
+// Ear clipping works on the ring without its repeated vertices (a vertex equal
+// to the one before it), clipping the first corner that turns the ring's way,
+// whose chord touches no other edge and whose chord midpoint lies strictly
+// inside. An edge on a chord's line counts as touching it; only when that
+// leaves no ear does one more pass let such an edge block a chord just where
+// it overlaps it, so rings clipped under the first rule are clipped the same.
 //
 // Point containment: `pointInPolygon` counts signed crossings (nonzero winding
 // rule) and reports the boundary only for exact hits and crossings within
@@ -30,11 +41,13 @@
 //     the end iterator and `lowerLeftmostIndex` 0;
 //   * a ring of one or two vertices, or one whose lowest-leftmost vertex has
 //     collinear neighbours, has orientation -1;
-//   * a ring of zero area has as `center` the mean of its vertices;
+//   * a ring of zero area, or whose signed area cancels down to rounding
+//     noise, has as `center` the mean of its vertices;
 //   * `pop_back` on an empty ring does nothing;
 //   * `triangulateEarClipping` returns false for fewer than three vertices
-//     and when it runs out of ears (a corner with collinear neighbours is
-//     never an ear); triangles appended before a failure stay in the list;
+//     at different positions and when it runs out of ears (a corner with
+//     collinear neighbours is never an ear); it makes no triangle at a
+//     repeated vertex; triangles appended before a failure stay in the list;
 //   * `intersect` returns false when the polygons share no area; regions
 //     narrower than the accuracy (shared edges, touching corners) are not
 //     reported.

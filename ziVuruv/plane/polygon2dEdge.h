@@ -58,9 +58,33 @@ struct DiagonalLine {
            (nx * w.x() + ny * w.y() - c) * (nx * v.x() + ny * v.y() - c) <= 0;
   }
 
+  // As `touches`, except that an edge lying on the segment's line blocks only
+  // where it overlaps the segment (a common point at least).
+  bool touchesWhereOverlapping(const pos2d& v, const pos2d& w) const {
+    const double mx = w.y() - v.y();
+    const double my = v.x() - w.x();
+    const double e = mx * v.x() + my * v.y();
+    const double sb = mx * b.x() + my * b.y() - e;
+    const double sa = mx * a.x() + my * a.y() - e;
+    const double rw = nx * w.x() + ny * w.y() - c;
+    const double rv = nx * v.x() + ny * v.y() - c;
+    if (!(sb * sa <= 0 && rw * rv <= 0)) return false;
+    const bool collinear = (rw == 0 && rv == 0) || (sb == 0 && sa == 0);
+    if (!collinear) return true;
+    // Positions along the segment, scaled by its squared length.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double tv = (v.x() - a.x()) * dx + (v.y() - a.y()) * dy;
+    const double tw = (w.x() - a.x()) * dx + (w.y() - a.y()) * dy;
+    return std::max(tv, tw) >= 0 && std::min(tv, tw) <= dx * dx + dy * dy;
+  }
+
   double nx, ny, c;
   pos2d a, b;
 };
+
+// Whether two points are the same exactly (a repeated vertex).
+inline bool sameVertex(const pos2d& p, const pos2d& q) { return p.x() == q.x() && p.y() == q.y(); }
 
 }  // namespace ziVuruv_detail
 

@@ -81,9 +81,9 @@ bool runsCounterClockwise(const polygon2d& p) {
 // ----------------------------------------------------------------------------
 // Rings
 
-void polygon2d_intersection::Ring::push_back(const pos2d& p) {
+void polygon2d_intersection::Ring::push_back(const pos2d& p, const pos2d& world) {
   const int r = static_cast<int>(rec.size());
-  rec.push_back(Record{p});
+  rec.push_back(Record{p, world});
   rec.back().owner = r;
   if (head < 0) {
     head = r;
@@ -99,15 +99,15 @@ void polygon2d_intersection::Ring::push_back(const pos2d& p) {
   ++count;
 }
 
-void polygon2d_intersection::Ring::push_front(const pos2d& p) {
-  push_back(p);
+void polygon2d_intersection::Ring::push_front(const pos2d& p, const pos2d& world) {
+  push_back(p, world);
   head = static_cast<int>(rec.size()) - 1;
 }
 
-int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p) {
+int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p, const pos2d& world) {
   const int r = static_cast<int>(rec.size());
   const int after = (*this)[before].prev;
-  rec.push_back(Record{p});
+  rec.push_back(Record{p, world});
   rec.back().owner = (*this)[after].owner;
   rec.back().prev = after;
   rec.back().next = before;
@@ -122,22 +122,36 @@ int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p) {
 // ----------------------------------------------------------------------------
 // Construction and stage 1
 
-polygon2d_intersection::polygon2d_intersection(const polygon2d& p, const polygon2d& q)
-    : m_box(p.bounding().intersect(q.bounding())) {
+polygon2d_intersection::polygon2d_intersection(const polygon2d& p, const polygon2d& q) {
+  // The work is done relative to a local origin, the middle of the common box:
+  // far from the origin the products of absolute coordinates would lose the
+  // crossings' digits.
+  const bbox2d common = p.bounding().intersect(q.bounding());
+  if (common.initialised()) {
+    const pos2d mid((common.p1().x() + common.p2().x()) * 0.5,
+                    (common.p1().y() + common.p2().y()) * 0.5);
+    if (std::isfinite(mid.x()) && std::isfinite(mid.y())) m_origin = mid;
+  }
+  const vec2d shift = m_origin - pos2d();
   m_a.rec.reserve(p.size() * 2 + 8);
   m_b.rec.reserve(q.size() * 2 + 8);
-  for (const pos2d& v : p) m_a.push_back(v);
+  for (const pos2d& v : p) m_a.push_back(v - shift, v);
   // Both rings run the same way: the second is reversed when the two turn
   // differently. The turning sense is that of the signed area; the corner sum
   // can have either sign for a ring with long edges at its reflex corners.
   const bool sameWay = runsCounterClockwise(p) == runsCounterClockwise(q);
   for (const pos2d& v : q) {
     if (sameWay) {
-      m_b.push_back(v);
+      m_b.push_back(v - shift, v);
     } else {
-      m_b.push_front(v);
+      m_b.push_front(v - shift, v);
     }
   }
+  bbox2d pa(false);
+  for (const Record& r : m_a.rec) pa.enclose(r.point, 0.0);
+  bbox2d pb(false);
+  for (const Record& r : m_b.rec) pb.enclose(r.point, 0.0);
+  m_box = pa.intersect(pb);
 }
 
 void polygon2d_intersection::limit_regions() {
@@ -172,7 +186,7 @@ int polygon2d_intersection::recordAt(Ring& ring, int r, int succ, const pos2d& e
     m_runaway = true;
     return r;
   }
-  return ring.insertBefore(succ, p);
+  return ring.insertBefore(succ, p, p + (m_origin - pos2d()));
 }
 
 void polygon2d_intersection::link(int a, int b) {
@@ -582,11 +596,13 @@ bool polygon2d_intersection::walk(int start, int startRing) {
       static_cast<std::size_t>(m_a.count) + static_cast<std::size_t>(m_b.count);
   ++m_stamp;
   m_path.clear();
+  m_pathWorld.clear();
   m_stack.clear();
   m_stack.push_back(Frame{start, startRing, 0, kEnter});
 
   auto fail = [&](const Frame& f) {
     m_path.pop_back();
+    m_pathWorld.pop_back();
     std::size_t r = static_cast<std::size_t>(f.rec);
     int& stamp = m_failStamp[f.ring][r];
     int& depth = m_failDepth[f.ring][r];
@@ -603,7 +619,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
     Ring& c = *rings[f.ring];
     Ring& o = *rings[1 - f.ring];
     const int j = c[f.rec].link;
-    if (edgeInside(1 - f.ring, j)) {
+    if (!edgeUsed(1 - f.ring, j) && edgeInside(1 - f.ring, j)) {
       m_stack.back().state = kAfterSwitch;
       push(o.next(j), 1 - f.ring);
     } else {
@@ -627,9 +643,10 @@ bool polygon2d_intersection::walk(int start, int startRing) {
           break;
         }
         m_path.push_back(pt);
+        m_pathWorld.push_back(c[f.rec].world);
         Record& rec = c[f.rec];
         if (rec.link < 0) {
-          if (!pointInside(f.ring, f.rec)) {
+          if (edgeUsed(f.ring, f.rec) || !pointInside(f.ring, f.rec)) {
             fail(f);
             break;
           }
@@ -641,7 +658,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
         rec.active = false;
         o[rec.link].active = false;
         // Stay on this ring while its next edge runs inside the other polygon.
-        if (edgeInside(f.ring, f.rec)) {
+        if (!edgeUsed(f.ring, f.rec) && edgeInside(f.ring, f.rec)) {
           m_stack.back().state = kAfterStay;
           push(rec.next, f.ring);
         } else {
@@ -664,14 +681,27 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
   if (!walk(start, ring)) return false;
   // A closed walk along a shared edge or around a sliver encloses no area.
   if (m_path.size() < 3) return false;
-  polygon2d region;
+  polygon2d local;
   double perimeter = 0.0;
   for (std::size_t i = 0; i < m_path.size(); ++i) {
-    region.push_back(m_path[i]);
+    local.push_back(m_path[i]);
     perimeter += m_path[i].dist(m_path[(i + 1) % m_path.size()]);
   }
-  if (!(2.0 * region.area() >= ziVuruvBase::accuracy() * perimeter)) return false;
+  if (!(2.0 * local.area() >= ziVuruvBase::accuracy() * perimeter)) return false;
+  polygon2d region;
+  for (const pos2d& v : m_pathWorld) region.push_back(v);
   out.push_back(std::move(region));
+  // The edges of this region bound no other: later walks keep off them, so
+  // that no region is traced twice.
+  for (std::size_t i = 0; i + 1 < m_stack.size(); ++i) {
+    const Frame& f = m_stack[i];
+    if (f.state == kAfterSwitch) {
+      const Ring& c = f.ring == 0 ? m_a : m_b;
+      m_used[1 - f.ring][static_cast<std::size_t>(c[f.rec].link)] = 1;
+    } else {
+      m_used[f.ring][static_cast<std::size_t>(f.rec)] = 1;
+    }
+  }
   return true;
 }
 
@@ -685,8 +715,10 @@ bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
     m_failDepth[k].assign(n, 0);
     m_pointInside[k].assign(n, kUnknown);
     m_edgeInside[k].assign(n, kUnknown);
+    m_used[k].assign(n, 0);
   }
   m_path.reserve(static_cast<std::size_t>(m_a.count + m_b.count) + 1);
+  m_pathWorld.reserve(m_path.capacity());
   bool found = false;
   Ring* rings[2] = {&m_a, &m_b};
   for (int k = 0; k < 2; ++k) {

@@ -6,6 +6,11 @@
 // `polygon2d_intersection`: the engine behind `polygon2d::intersect`. It is
 // built from two polygons, run once through its three stages and discarded.
 //
+// All work is done relative to a local origin, the middle of the two
+// polygons' common box, so that polygons far from the origin are intersected
+// as precisely as near it; the regions come back with the polygons' own
+// vertices as given and the crossings moved back.
+//
 // Representation: each polygon becomes a ring of vertex records (ring A from
 // the first polygon, ring B from the second), both running the same way: ring
 // B is reversed when the signed areas of the two polygons differ in sign.
@@ -26,7 +31,10 @@
 //   3. `trace_regions` walks, from every active record inside the other
 //      polygon, the boundary of the common area: along one ring while it runs
 //      inside the other polygon, switching rings at links. A walk that cannot
-//      close within as many steps as both rings have records fails.
+//      close within as many steps as both rings have records fails. A walk
+//      keeps off the edges of the regions traced before it, so no region is
+//      traced twice (a shared edge could otherwise lead a later walk round an
+//      earlier region again).
 //
 // No edge is ever split into a piece shorter than the accuracy: a crossing at
 // a point equal to an edge's end reuses that end's record.
@@ -67,7 +75,8 @@ class polygon2d_intersection {
 
  private:
   struct Record {
-    pos2d point;
+    pos2d point;  // relative to the local origin
+    pos2d world;  // where it lies: a polygon vertex as given, a crossing moved back
     int next = -1;
     int prev = -1;
     int link = -1;   // the matching record of the other ring, or -1
@@ -81,10 +90,10 @@ class polygon2d_intersection {
     int count = 0;
     long long limit = 0;  // the most records stage 2 may make
 
-    void push_back(const pos2d& p);
-    void push_front(const pos2d& p);
+    void push_back(const pos2d& p, const pos2d& world);
+    void push_front(const pos2d& p, const pos2d& world);
     // Inserts a record at p before `before`; returns its index.
-    int insertBefore(int before, const pos2d& p);
+    int insertBefore(int before, const pos2d& p, const pos2d& world);
     int next(int r) const { return rec[static_cast<std::size_t>(r)].next; }
     Record& operator[](int r) { return rec[static_cast<std::size_t>(r)]; }
     const Record& operator[](int r) const { return rec[static_cast<std::size_t>(r)]; }
@@ -110,12 +119,15 @@ class polygon2d_intersection {
   bool pointInside(int ring, int r);
   // Whether the midpoint of the edge from record r lies inside the other ring.
   bool edgeInside(int ring, int r);
+  // Whether the edge from record r of ring `ring` bounds a region traced before.
+  bool edgeUsed(int ring, int r) const { return m_used[ring][static_cast<std::size_t>(r)] != 0; }
   bool trace(int start, int ring, List<polygon2d>& out);
   bool walk(int start, int ring);
 
+  pos2d m_origin;  // the local origin: the middle of the common box
   Ring m_a;
   Ring m_b;
-  bbox2d m_box;
+  bbox2d m_box;  // the common box, relative to the local origin
   bool m_runaway = false;
 
   // Stage 2: the polygon edges of ring B in the cells of a uniform grid. Two
@@ -175,9 +187,11 @@ class polygon2d_intersection {
     int state;
   };
   std::vector<pos2d> m_path;
+  std::vector<pos2d> m_pathWorld;
   std::vector<Frame> m_stack;
   std::vector<signed char> m_pointInside[2];
   std::vector<signed char> m_edgeInside[2];
+  std::vector<char> m_used[2];  // edges of the regions traced so far
   std::vector<int> m_failStamp[2];
   std::vector<int> m_failDepth[2];
   int m_stamp = 0;

@@ -3,14 +3,18 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "ziVuruv/plane/polygon2d.h"
 
 namespace {
+
+polygon2d randomStar(std::mt19937& rng, int n, double cx, double cy, double r);
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -208,6 +212,162 @@ TEST(Polygon2dIntersect, ShortEdgeOnVeryLongEdge) {
                      : shortTriangle.intersect(longBox, out));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NEAR(out.front().area(), 0.25, 1e-9);
+  }
+}
+
+// Site coordinates in millimetres lie far from the origin; the crossings are
+// found there as precisely as near it.
+TEST(Polygon2dIntersect, FarFromTheOriginLikeNearIt) {
+  const polygon2d a = ring({{0, 0}, {4, 0}, {0, 4}});
+  const polygon2d b = ring({{1, 1}, {5, 1}, {1, 5}});
+  for (double far : {1e7, 1e9}) {
+    SCOPED_TRACE(far);
+    List<polygon2d> out;
+    ASSERT_TRUE(moved(a, far, -far).intersect(moved(b, far, -far), out));
+    ASSERT_EQ(out.size(), 1u);
+    expectRing(moved(out.front(), -far, far), {{3, 1}, {1, 3}, {1, 1}});
+  }
+  std::mt19937 rng(5u);
+  std::uniform_int_distribution<int> size(3, 24);
+  for (int round = 0; round < 150; ++round) {
+    const polygon2d s = randomStar(rng, size(rng), 0, 0, 1);
+    const polygon2d t = randomStar(rng, size(rng), 0.3, 0.2, 1);
+    SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(s) << "| "
+                                    << describe(t));
+    List<polygon2d> near;
+    List<polygon2d> far;
+    ASSERT_EQ(s.intersect(t, near), moved(s, 1e7, -1e7).intersect(moved(t, 1e7, -1e7), far));
+    EXPECT_NEAR(totalArea(far), totalArea(near), 1e-6 * totalArea(near) + 1e-9);
+  }
+}
+
+// An edge lying on an edge of the other polygon must not make a second walk
+// trace the region an earlier walk has traced.
+TEST(Polygon2dIntersect, EachRegionOnce) {
+  const polygon2d a = ring({{0, 5}, {2, 6}, {-1, 6}, {0, 4}});
+  const polygon2d b = ring({{0, 7}, {0, 2}, {4, 3}});
+  for (bool swap : {false, true}) {
+    SCOPED_TRACE(swap);
+    List<polygon2d> out;
+    ASSERT_TRUE(swap ? b.intersect(a, out) : a.intersect(b, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out.front().area(), 5.0 / 6.0, 1e-12);
+  }
+}
+
+// A random polyomino of up to `want` unit cells on a 6 x 6 grid, grown cell by
+// cell, with no hole and no cells touching only at a corner: its boundary,
+// moved by (dx, dy), is a simple rectilinear ring with the shared edges and
+// collinear runs of floor plans.
+polygon2d polyomino(std::mt19937& rng, int want, int dx, int dy) {
+  const int w = 6;
+  std::vector<char> g(static_cast<std::size_t>(w * w), 0);
+  auto at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < w && g[static_cast<std::size_t>(y * w + x)] != 0;
+  };
+  auto set = [&](int x, int y, char v) { g[static_cast<std::size_t>(y * w + x)] = v; };
+  // Whether the cells are still one simple ring's inside.
+  auto simple = [&](int cells) {
+    for (int y = -1; y < w; ++y) {
+      for (int x = -1; x < w; ++x) {
+        const bool a = at(x, y), b = at(x + 1, y), c = at(x, y + 1), d = at(x + 1, y + 1);
+        if ((a && d && !b && !c) || (b && c && !a && !d)) return false;
+      }
+    }
+    // Every empty cell is reached from outside the grid.
+    std::vector<char> seen(static_cast<std::size_t>((w + 2) * (w + 2)), 0);
+    std::vector<int> todo{0};
+    seen[0] = 1;
+    int outside = 0;
+    while (!todo.empty()) {
+      const int k = todo.back();
+      todo.pop_back();
+      ++outside;
+      const int x = k % (w + 2) - 1;
+      const int y = k / (w + 2) - 1;
+      const int step[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      for (const auto& s : step) {
+        const int x1 = x + s[0];
+        const int y1 = y + s[1];
+        if (x1 < -1 || y1 < -1 || x1 > w || y1 > w || at(x1, y1)) continue;
+        char& seenIt = seen[static_cast<std::size_t>((y1 + 1) * (w + 2) + x1 + 1)];
+        if (seenIt == 0) {
+          seenIt = 1;
+          todo.push_back((y1 + 1) * (w + 2) + x1 + 1);
+        }
+      }
+    }
+    return outside + cells == (w + 2) * (w + 2);
+  };
+  std::uniform_int_distribution<int> cell(0, w - 1);
+  set(cell(rng), cell(rng), 1);
+  int cells = 1;
+  for (int tries = 0; cells < want && tries < 500; ++tries) {
+    const int x = cell(rng);
+    const int y = cell(rng);
+    if (at(x, y) || !(at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1))) continue;
+    set(x, y, 1);
+    if (simple(cells + 1)) {
+      ++cells;
+    } else {
+      set(x, y, 0);
+    }
+  }
+  // The boundary edges, counter-clockwise around each cell, chained; corners
+  // where the ring runs straight on are left out.
+  std::map<std::pair<int, int>, std::pair<int, int>> next;
+  for (int y = 0; y < w; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!at(x, y)) continue;
+      if (!at(x, y - 1)) next[{x, y}] = {x + 1, y};
+      if (!at(x + 1, y)) next[{x + 1, y}] = {x + 1, y + 1};
+      if (!at(x, y + 1)) next[{x + 1, y + 1}] = {x, y + 1};
+      if (!at(x - 1, y)) next[{x, y + 1}] = {x, y};
+    }
+  }
+  std::vector<std::pair<int, int>> v;
+  const std::pair<int, int> start = next.begin()->first;
+  std::pair<int, int> cur = start;
+  do {
+    v.push_back(cur);
+    cur = next[cur];
+  } while (cur != start);
+  polygon2d p;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const auto& a = v[(i + v.size() - 1) % v.size()];
+    const auto& b = v[i];
+    const auto& c = v[(i + 1) % v.size()];
+    if ((b.first - a.first) * (c.second - b.second) == (b.second - a.second) * (c.first - b.first))
+      continue;
+    p.push_back(pos2d(b.first + dx, b.second + dy));
+  }
+  return p;
+}
+
+// Rectilinear rings on the integer grid: the common area is the number of
+// unit cells whose centres lie in both, whichever polygon comes first, and
+// no region comes twice.
+TEST(Polygon2dIntersect, RectilinearRingsGiveTheCommonCells) {
+  std::mt19937 rng(17u);
+  std::uniform_int_distribution<int> cells(1, 14);
+  std::uniform_int_distribution<int> shift(-3, 3);
+  for (int round = 0; round < 3000; ++round) {
+    const polygon2d a = polyomino(rng, cells(rng), 0, 0);
+    const polygon2d b = polyomino(rng, cells(rng), shift(rng), shift(rng));
+    double common = 0;
+    for (int x = -3; x < 9; ++x) {
+      for (int y = -3; y < 9; ++y) {
+        const pos2d c(x + 0.5, y + 0.5);
+        if (a.pointInPolygon(c) == 1 && b.pointInPolygon(c) == 1) common += 1;
+      }
+    }
+    for (bool swap : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "round " << round << (swap ? " swapped: " : ": ")
+                                      << describe(a) << "| " << describe(b));
+      List<polygon2d> out;
+      EXPECT_EQ(swap ? b.intersect(a, out) : a.intersect(b, out), common > 0);
+      EXPECT_NEAR(totalArea(out), common, 1e-9);
+    }
   }
 }
 

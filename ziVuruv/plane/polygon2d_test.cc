@@ -133,6 +133,43 @@ TEST(Polygon2d, DegenerateRingsHaveDefinedMeasures) {
   EXPECT_FALSE(one.get_line(one.begin(), l));
 }
 
+// Far from the origin the products of absolute coordinates lose the area;
+// the measures are taken relative to the first vertex.
+TEST(Polygon2d, MeasuresFarFromTheOrigin) {
+  for (double far : {1e8, -1e8, 3e11}) {
+    SCOPED_TRACE(far);
+    polygon2d p;
+    for (const pos2d& v : lShape()) p.push_back(pos2d(v.x() + far, v.y() - far));
+    EXPECT_DOUBLE_EQ(p.area(), 3.0);
+    EXPECT_NEAR(p.center().x() - far, 5.0 / 6.0, 1e-14 * std::fabs(far));
+    EXPECT_NEAR(p.center().y() + far, 5.0 / 6.0, 1e-14 * std::fabs(far));
+    polygon2d square;
+    for (const pos2d& v : unitSquare()) square.push_back(pos2d(v.x() + far, v.y() + far));
+    EXPECT_DOUBLE_EQ(square.area(), 1.0);
+  }
+}
+
+// A repeated vertex (the closing corner of a ring given closed) is no corner:
+// the turn is taken between the nearest different neighbours.
+TEST(Polygon2d, OrientationSkipsRepeatedVertices) {
+  struct Case {
+    const char* name;
+    polygon2d p;
+    int orientation;
+  };
+  const Case cases[] = {
+      {"closing corner", ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}), 1},
+      {"closing corner, clockwise", ring({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}), -1},
+      {"lowest corner three times", ring({{1, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 0}}), 1},
+      {"L given closed", ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}}), 1},
+      {"one point repeated", ring({{2, 3}, {2, 3}, {2, 3}}), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.p.orientation(), c.orientation);
+  }
+}
+
 TEST(Polygon2d, GetLineClosesTheRing) {
   const polygon2d p = unitSquare();
   line2d l;

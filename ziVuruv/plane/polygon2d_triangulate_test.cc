@@ -34,6 +34,22 @@ double signedArea2(const triangle3d& t) {
          (t[1].y() - t[0].y()) * (t[2].x() - t[0].x());
 }
 
+// The ring without its consecutive repeats (the last vertex too, when it
+// repeats the first).
+polygon2d withoutRepeats(const polygon2d& p) {
+  std::vector<pos2d> kept;
+  for (const pos2d& v : p) {
+    if (kept.empty() || v.x() != kept.back().x() || v.y() != kept.back().y()) kept.push_back(v);
+  }
+  while (kept.size() > 1 && kept.back().x() == kept.front().x() &&
+         kept.back().y() == kept.front().y()) {
+    kept.pop_back();
+  }
+  polygon2d q;
+  for (const pos2d& v : kept) q.push_back(v);
+  return q;
+}
+
 struct Expected {
   const char* name;
   polygon2d p;
@@ -104,7 +120,8 @@ TEST(Polygon2dEarClipping, FailuresKeepWhatWasAppended) {
 }
 
 // Rings that are not simple or not finite: a defined answer, no crash or
-// endless loop; a success always has n - 2 triangles.
+// endless loop; a success always has n - 2 triangles, n counting a repeated
+// vertex once.
 TEST(Polygon2dEarClipping, BadInputFailsQuietly) {
   const polygon2d cases[] = {
       ring({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}),
@@ -121,7 +138,7 @@ TEST(Polygon2dEarClipping, BadInputFailsQuietly) {
     SCOPED_TRACE(describe(p));
     List<triangle3d> out;
     if (p.triangulateEarClipping(out)) {
-      EXPECT_EQ(out.size(), p.size() - 2);
+      EXPECT_EQ(out.size(), withoutRepeats(p).size() - 2);
     }
     EXPECT_LE(out.size(), p.size());
   }
@@ -290,19 +307,146 @@ TEST(Polygon2dEarClipping, FuzzedRings) {
   }
 }
 
+// A repeated vertex, such as the first corner repeated at the end of a ring
+// given closed, is no corner: it is clipped as if given once, and no
+// triangle of zero area comes out.
+TEST(Polygon2dEarClipping, RepeatedVerticesAreSkipped) {
+  const polygon2d l = ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  const Named cases[] = {
+      {"square given closed", ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}})},
+      {"L given closed", ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}})},
+      {"L given closed, clockwise",
+       polygon2d(ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}}), true)},
+      {"reflex corner three times", ring({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 2},
+                                          {0, 2}})},
+      {"first corner twice", ring({{0, 0}, {0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}})},
+      {"triangle with every corner twice",
+       ring({{0, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 1}, {0, 1}})},
+      {"comb given closed", [] {
+         polygon2d c = comb(5);
+         c.push_back(*c.begin());
+         return c;
+       }()},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.name);
+    const polygon2d once = withoutRepeats(c.p);
+    List<triangle3d> want;
+    ASSERT_TRUE(once.triangulateEarClipping(want));
+    List<triangle3d> got;
+    ASSERT_TRUE(c.p.triangulateEarClipping(got));
+    expectGoodTriangulation(once, got);
+    ASSERT_EQ(got.size(), want.size());
+    auto w = want.begin();
+    for (const triangle3d& t : got) {
+      EXPECT_NE(signedArea2(t), 0.0);
+      for (unsigned k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[k].x(), (*w)[k].x());
+        EXPECT_EQ(t[k].y(), (*w)[k].y());
+      }
+      ++w;
+    }
+  }
+  // Nothing but one point, however often.
+  List<triangle3d> out;
+  EXPECT_FALSE(ring({{1, 1}, {1, 1}, {1, 1}, {1, 1}}).triangulateEarClipping(out));
+  EXPECT_TRUE(out.empty());
+}
+
+// A random x-monotone rectilinear ring on the integer grid (a skyline above,
+// a skyline below): long collinear runs, like floor plans.
+polygon2d skyline(std::mt19937& rng, int columns) {
+  std::uniform_int_distribution<int> top(1, 4);
+  std::uniform_int_distribution<int> bottom(-3, 0);
+  std::vector<int> t(static_cast<std::size_t>(columns));
+  std::vector<int> b(static_cast<std::size_t>(columns));
+  for (int i = 0; i < columns; ++i) {
+    t[static_cast<std::size_t>(i)] = top(rng);
+    b[static_cast<std::size_t>(i)] = bottom(rng);
+  }
+  polygon2d p;
+  p.push_back(pos2d(0, b[0]));
+  p.push_back(pos2d(0, t[0]));
+  for (int i = 1; i < columns; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (t[k] == t[k - 1]) continue;
+    p.push_back(pos2d(i, t[k - 1]));
+    p.push_back(pos2d(i, t[k]));
+  }
+  p.push_back(pos2d(columns, t.back()));
+  p.push_back(pos2d(columns, b.back()));
+  for (int i = columns - 1; i > 0; --i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (b[k] == b[k - 1]) continue;
+    p.push_back(pos2d(i, b[k]));
+    p.push_back(pos2d(i, b[k - 1]));
+  }
+  return p;
+}
+
+// An edge on the line of a chord but apart from it does not keep the chord
+// from being a diagonal when no ear would be left otherwise.
+TEST(Polygon2dEarClipping, CollinearEdgeBlocksOnlyWhereItOverlapsTheChord) {
+  std::vector<Named> cases = {
+      {"tooth beside a flat run",
+       ring({{2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {7, 1}, {9, -1}})},
+  };
+  std::mt19937 rng(3u);
+  std::uniform_int_distribution<int> columns(1, 12);
+  for (int round = 0; round < 500; ++round) cases.push_back({"skyline", skyline(rng, columns(rng))});
+  for (const Named& c : cases) {
+    for (bool reversed : {false, true}) {
+      const polygon2d p(c.p, reversed);
+      SCOPED_TRACE(testing::Message() << c.name << ": " << describe(p));
+      List<triangle3d> out;
+      ASSERT_TRUE(p.triangulateEarClipping(out));
+      expectGoodTriangulation(p, out);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
 
-// Ear clipping exactly as described, step by step on a copy of the ring,
-// through the polygon's own tests: the reference for the fast clipping.
+// Whether the segment a-b touches the edge v-w, an edge on the segment's
+// line only where it overlaps the segment: written out on its own.
+bool touchesWhereOverlapping(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& w) {
+  const double nx = b.y() - a.y();
+  const double ny = a.x() - b.x();
+  const double c = nx * a.x() + ny * a.y();
+  const double mx = w.y() - v.y();
+  const double my = v.x() - w.x();
+  const double e = mx * v.x() + my * v.y();
+  const double sa = mx * a.x() + my * a.y() - e;
+  const double sb = mx * b.x() + my * b.y() - e;
+  const double rv = nx * v.x() + ny * v.y() - c;
+  const double rw = nx * w.x() + ny * w.y() - c;
+  if (!(sb * sa <= 0 && rw * rv <= 0)) return false;
+  if (!((rv == 0 && rw == 0) || (sa == 0 && sb == 0))) return true;
+  const vec2d d = b - a;
+  const double tv = (v - a).dot(d);
+  const double tw = (w - a).dot(d);
+  return std::max(tv, tw) >= 0 && std::min(tv, tw) <= d.dot(d);
+}
+
+// Ear clipping exactly as described, step by step on a copy of the ring
+// without its repeated vertices, through the polygon's own tests: the
+// reference for the fast clipping. When a pass finds no ear, one more pass
+// lets edges on a chord's line block only where they overlap it.
 bool clipLiterally(const polygon2d& p, std::vector<std::vector<pos2d>>& out) {
-  std::vector<pos2d> ring(p.begin(), p.end());
+  const polygon2d once = withoutRepeats(p);
+  std::vector<pos2d> ring(once.begin(), once.end());
   const int o = p.orientation();
   if (ring.size() <= 2) return false;
   std::size_t v = 0;
+  bool overlapOnly = false;
   while (ring.size() > 2) {
-    if (v >= ring.size()) return false;
+    if (v >= ring.size()) {
+      if (overlapOnly) return false;
+      overlapOnly = true;
+      v = 0;
+    }
     const std::size_t n = ring.size();
     const pos2d u = ring[(v + n - 1) % n];
     const pos2d cur = ring[v];
@@ -315,13 +459,26 @@ bool clipLiterally(const polygon2d& p, std::vector<std::vector<pos2d>>& out) {
     for (const pos2d& q : ring) copy.push_back(q);
     auto iu = std::next(copy.begin(), static_cast<std::ptrdiff_t>((v + n - 1) % n));
     auto iw = std::next(copy.begin(), static_cast<std::ptrdiff_t>((v + 1) % n));
+    bool diagonal = true;
+    if (overlapOnly) {
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t k2 = (k + 1) % n;
+        const std::size_t ku = (v + n - 1) % n;
+        const std::size_t kw = (v + 1) % n;
+        if (k == ku || k == kw || k2 == ku || k2 == kw) continue;
+        if (touchesWhereOverlapping(u, w, ring[k], ring[k2])) diagonal = false;
+      }
+    } else {
+      diagonal = copy.isDiagonal(iu, iw);
+    }
     const bool ear =
         copy.pointInPolygon(pos2d((u.x() + w.x()) * 0.5, (u.y() + w.y()) * 0.5)) == 1 &&
-        copy.isDiagonal(iu, iw) && (cur - u).cross(w - cur) * o > 0;
+        diagonal && (cur - u).cross(w - cur) * o > 0;
     if (ear) {
       out.push_back({u, cur, w});
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(v));
       v = 0;
+      overlapOnly = false;
     } else {
       ++v;
     }

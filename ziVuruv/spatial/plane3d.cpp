@@ -40,6 +40,77 @@ bool allFinite(const double* v, int n) {
   return true;
 }
 
+// An eigenvector's residual |S*v - lambda*v| may be this fraction of the
+// trace of S; the formulas of the bisection leave far less on a sound result.
+const double kResidualTolerance = 1e-9;
+// The two smallest eigenvalues of the scaled scatter must differ by this
+// fraction of its trace for the plane's normal to be a preferred direction
+// (a collinear or evenly spread cloud has none).
+const double kEigenvalueGap = 1e-12;
+// Jacobi sweeps of a symmetric 3x3 matrix converge long before this.
+const int kMaxJacobiSweeps = 50;
+
+// True if v is a unit vector with S*v = lambda*v up to the residual allowed.
+bool isEigenvector(const double s[6], double lambda, const vec3d& v, double trace) {
+  const double len = v.length();
+  if (!(std::fabs(len - 1.0) < 1e-9)) return false;
+  const double rx = s[0] * v.x() + s[1] * v.y() + s[2] * v.z() - lambda * v.x();
+  const double ry = s[1] * v.x() + s[3] * v.y() + s[4] * v.z() - lambda * v.y();
+  const double rz = s[2] * v.x() + s[4] * v.y() + s[5] * v.z() - lambda * v.z();
+  return std::sqrt(rx * rx + ry * ry + rz * rz) <= kResidualTolerance * trace;
+}
+
+// The unit eigenvector of the smallest eigenvalue of the symmetric matrix
+// S = (Sxx, Sxy, Sxz, Syy, Syz, Szz), by cyclic Jacobi rotations; the zero
+// vector when the smallest eigenvalue is not separated from the next one.
+vec3d smallestEigenvector(const double s[6]) {
+  double a[3][3] = {{s[0], s[1], s[2]}, {s[1], s[3], s[4]}, {s[2], s[4], s[5]}};
+  double q[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  double norm = 0.0;
+  for (const auto& row : a) {
+    for (double x : row) norm += x * x;
+  }
+  for (int sweep = 0; sweep < kMaxJacobiSweeps; ++sweep) {
+    const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
+    if (!(off > 1e-34 * norm)) break;
+    for (int i = 0; i < 2; ++i) {
+      for (int j = i + 1; j < 3; ++j) {
+        if (a[i][j] == 0.0) continue;
+        // The rotation in the (i, j) plane that zeroes a[i][j]; its tangent
+        // is the smaller root of t^2 + 2*theta*t - 1 = 0.
+        const double theta = (a[j][j] - a[i][i]) / (2 * a[i][j]);
+        const double t = std::fabs(theta) > 1e150
+                             ? 1 / (2 * theta)
+                             : std::copysign(1.0, theta) /
+                                   (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double cs = 1 / std::sqrt(t * t + 1);
+        const double sn = t * cs;
+        for (int k = 0; k < 3; ++k) {
+          const double aki = a[k][i], akj = a[k][j];
+          a[k][i] = cs * aki - sn * akj;
+          a[k][j] = sn * aki + cs * akj;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double aik = a[i][k], ajk = a[j][k];
+          a[i][k] = cs * aik - sn * ajk;
+          a[j][k] = sn * aik + cs * ajk;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double qki = q[k][i], qkj = q[k][j];
+          q[k][i] = cs * qki - sn * qkj;
+          q[k][j] = sn * qki + cs * qkj;
+        }
+      }
+    }
+  }
+  int order[3] = {0, 1, 2};
+  std::sort(order, order + 3, [&a](int i, int j) { return a[i][i] < a[j][j]; });
+  const double trace = std::fabs(a[0][0]) + std::fabs(a[1][1]) + std::fabs(a[2][2]);
+  if (!(a[order[1]][order[1]] - a[order[0]][order[0]] > kEigenvalueGap * trace)) return vec3d();
+  const int m = order[0];
+  return unitVector(vec3d(q[0][m], q[1][m], q[2][m]));
+}
+
 }  // namespace
 
 plane3d::~plane3d() = default;
@@ -77,21 +148,40 @@ plane3d::plane3d(const pos3d& p, const vec3d& n) : plane3d() {
 plane3d::plane3d(const std::vector<pos3d>& points) : plane3d() {
   if (points.size() < 3) return;
   const pos3d c = ziVuruv_detail::averagePoint(points);
+  // The scatter of a cloud grows with the fourth power of its size, so fixed
+  // thresholds would judge a millimetre cloud as empty and a kilometre cloud
+  // as exact. The points are measured from the centroid in units of their
+  // largest coordinate offset: the sums below do not depend on the scale.
+  double extent = 0.0;
+  for (const pos3d& p : points) {
+    extent = std::max({extent, std::fabs(p.x() - c.x()), std::fabs(p.y() - c.y()),
+                       std::fabs(p.z() - c.z())});
+  }
+  // Coincident points prefer no direction; NaN or infinite points have none.
+  if (!(extent > 0.0) || !std::isfinite(extent)) return;
   double s[6];
-  construct_matrix(points, c, s);
+  construct_matrix(points, c, extent, s);
   double poly[3];
   construct_characteristic_polynomial(s, poly);
-  const double lambda = compute_min_eigenvalue(poly);
-  // Coincident points leave S zero and the eigenvector zero: undefined.
-  setThrough(compute_eigenvector(s, lambda), c);
+  bool bracketed = true;
+  const double lambda = compute_min_eigenvalue(poly, bracketed);
+  vec3d v;
+  if (bracketed) v = compute_eigenvector(s, lambda);
+  // The bisection needs p(0) >= 0 >= p(h), which rounding can break (three
+  // points always have the eigenvalue 0, computed as a tiny negative p(0)),
+  // and the minors can be too small to solve with. A vector that is not an
+  // eigenvector of lambda is then replaced by the direct solution.
+  if (!bracketed || !isEigenvector(s, lambda, v, poly[2])) v = smallestEigenvector(s);
+  setThrough(v, c);
 }
 
-void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double s[6]) {
+void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double unit,
+                               double s[6]) {
   double sxx = 0.0, sxy = 0.0, sxz = 0.0, syy = 0.0, syz = 0.0, szz = 0.0;
   for (const pos3d& p : points) {
-    const double dx = p.x() - c.x();
-    const double dy = p.y() - c.y();
-    const double dz = p.z() - c.z();
+    const double dx = (p.x() - c.x()) / unit;
+    const double dy = (p.y() - c.y()) / unit;
+    const double dz = (p.z() - c.z()) / unit;
     sxx += dx * dx;
     sxy += dx * dy;
     sxz += dx * dz;
@@ -115,7 +205,7 @@ void plane3d::construct_characteristic_polynomial(const double s[6], double c[3]
   c[2] = sxx + syy + szz;
 }
 
-double plane3d::compute_min_eigenvalue(const double c[3]) {
+double plane3d::compute_min_eigenvalue(const double c[3], bool& bracketed) {
   const auto p = [c](double l) { return c[0] - c[1] * l + c[2] * l * l - l * l * l; };
   // The discriminant of p' is half the sum of the squared eigenvalue
   // differences; rounding can push it just below zero for equal eigenvalues.
@@ -125,6 +215,7 @@ double plane3d::compute_min_eigenvalue(const double c[3]) {
   if (std::fabs(p0) < kRootTolerance) return 0.0;
   const double ph = p(h);
   if (std::fabs(ph) < kRootTolerance) return h;
+  bracketed = p0 > 0 && ph < 0;
 
   // p(0) >= 0 >= p(h): the smallest root lies in between.
   double lo = 0.0, hi = h, plo = p0, phi = ph;

@@ -18,8 +18,10 @@
 //   * three points with two of them closer than the accuracy, or collinear
 //     (10 x the smallest corner sine below the accuracy);
 //   * a normal shorter than the accuracy;
-//   * a least-squares cloud of fewer than three points, or of points that all
-//     coincide (no direction is preferred);
+//   * a least-squares cloud of fewer than three points, of points that all
+//     coincide, or of points with no preferred normal (collinear, or spread
+//     evenly in every direction: the two smallest eigenvalues of the scatter
+//     differ by no more than 1e-12 of its trace);
 //   * NaN or infinite input.
 //
 // Degenerate outcomes: `intersect` returns false and leaves its output
@@ -54,7 +56,8 @@ class ZIVURUV_API plane3d {
   plane3d(const pos3d& p, const vec3d& n);
   // A, B, C, D = e[0..3], taken as they are.
   explicit plane3d(const double* const e) : e_{e[0], e[1], e[2], e[3]} {}
-  // The least-squares plane through a point cloud.
+  // The least-squares plane through a point cloud, found alike at any scale
+  // and distance from the origin.
   explicit plane3d(const std::vector<pos3d>& points);
   plane3d(const plane3d&) = default;
   plane3d& operator=(const plane3d&) = default;
@@ -116,12 +119,15 @@ class ZIVURUV_API plane3d {
   bool operator<(const plane3d& o) const;
 
  private:
-  // The scatter sums Sxx, Sxy, Sxz, Syy, Syz, Szz of the points about c.
-  static void construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double s[6]);
+  // The scatter sums Sxx, Sxy, Sxz, Syy, Syz, Szz of the points about c,
+  // with the offsets measured in units of unit.
+  static void construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double unit,
+                               double s[6]);
   // det S, the sum of the principal 2x2 minors and the trace of S.
   static void construct_characteristic_polynomial(const double s[6], double c[3]);
-  // The smallest root of c0 - c1*l + c2*l^2 - l^3, by bisection.
-  static double compute_min_eigenvalue(const double c[3]);
+  // The smallest root of c0 - c1*l + c2*l^2 - l^3, by bisection; bracketed
+  // turns false when rounding left no sign change to bisect.
+  static double compute_min_eigenvalue(const double c[3], bool& bracketed);
   // A solution of (S - lambda*I) v = 0, normalised.
   static vec3d compute_eigenvector(const double s[6], double lambda);
 

@@ -1,5 +1,6 @@
 #include "ziVuruv/spatial/plane3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -78,6 +79,8 @@ TEST(Plane3d, FailedConstructionsAreUndefined) {
       {"cloud with an infinite point",
        plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
                                   pos3d(0, 0, kInf)})},
+      {"collinear cloud",
+       plane3d(std::vector<pos3d>{pos3d(1, 1, 1), pos3d(2, 2, 2), pos3d(4, 4, 4), pos3d(7, 7, 7)})},
       {"octahedron corners",
        plane3d(std::vector<pos3d>{pos3d(1, 0, 0), pos3d(-1, 0, 0), pos3d(0, 1, 0), pos3d(0, -1, 0),
                                   pos3d(0, 0, 1), pos3d(0, 0, -1)})},
@@ -311,6 +314,70 @@ TEST(Plane3d, LeastSquaresThroughThreePointsPassesThroughThem) {
   const plane3d fit(points);
   ASSERT_TRUE(fit.defined());
   for (const pos3d& p : points) ExpectOnPlane(fit, p);
+}
+
+TEST(Plane3d, LeastSquaresThroughThreeIntegerPointsPassesThroughThem) {
+  // Rounding leaves det S of three points slightly negative, and the
+  // bisection has no sign change to follow.
+  std::vector<std::vector<pos3d>> triples = {
+      {pos3d(-7, -8, 2), pos3d(1, 9, -5), pos3d(-10, -5, 6)}};
+  unsigned state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<double>(static_cast<int>((state >> 16) % 21) - 10);
+  };
+  while (triples.size() < 2000) {
+    std::vector<pos3d> t;
+    for (int i = 0; i < 3; ++i) t.emplace_back(next(), next(), next());
+    if (!plane3d(t[0], t[1], t[2]).defined()) continue;  // collinear
+    triples.push_back(t);
+  }
+  for (const auto& t : triples) {
+    SCOPED_TRACE(::testing::Message() << t[0].x() << " " << t[0].y() << " " << t[0].z() << ", "
+                                      << t[1].x() << " " << t[1].y() << " " << t[1].z() << ", "
+                                      << t[2].x() << " " << t[2].y() << " " << t[2].z());
+    const plane3d fit(t);
+    ASSERT_TRUE(fit.defined());
+    for (const pos3d& p : t) ExpectOnPlane(fit, p, 1e-12 * 30);
+  }
+}
+
+TEST(Plane3d, LeastSquaresFindsTheSamePlaneAtAnyScale) {
+  // A square grid with a centre point on the tilted plane z = 0.3x - 0.2y,
+  // shrunk or grown and moved away from the origin.
+  const vec3d n = vec3d(-0.3, 0.2, 1.0) * (1 / std::sqrt(1.13));
+  struct Case {
+    double size;
+    double offset;
+  };
+  const Case cases[] = {{1e-6, 0},  {1e-4, 0},   {1e-3, 5},   {0.03, 0},   {1e-2, 100},
+                        {1, 0},     {1, 1e6},    {1e3, -2e4}, {1e6, 0},    {1e9, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "size " << c.size << " offset " << c.offset);
+    std::vector<pos3d> points;
+    for (int i = -1; i <= 1; ++i) {
+      for (int j = -1; j <= 1; ++j) {
+        const double x = i * c.size, y = j * c.size * 0.7;
+        points.emplace_back(x + c.offset, y - c.offset, 0.3 * x - 0.2 * y + c.offset);
+      }
+    }
+    const plane3d fit(points);
+    ASSERT_TRUE(fit.defined());
+    EXPECT_NEAR(std::fabs(fit.normal() % n), 1.0, 1e-9);
+    for (const pos3d& p : points) {
+      EXPECT_LT(fit.dist(p), 1e-9 * std::max({c.size, std::fabs(c.offset), 1e-300}));
+    }
+  }
+}
+
+TEST(Plane3d, LeastSquaresOfALongThinStrip) {
+  // The scaled scatter's minors are tiny; the normal is still exact.
+  const std::vector<pos3d> points = {pos3d(0, 0, 3), pos3d(1000, 0, 3), pos3d(1000, 0.1, 3),
+                                     pos3d(0, 0.1, 3), pos3d(500, 0.05, 3)};
+  const plane3d fit(points);
+  ASSERT_TRUE(fit.defined());
+  EXPECT_NEAR(std::fabs(fit.normal().z()), 1.0, 1e-12);
+  EXPECT_LT(fit.maxDistance(points), 1e-9);
 }
 
 TEST(Plane3d, LeastSquaresOfANoisyFarAwayCloud) {

@@ -175,6 +175,10 @@ bool polygon3d::self_intersects() const {
   std::vector<line3d> edges;
   edges.reserve(n);
   for (std::size_t i = 0; i < n; ++i) edges.emplace_back(corners_[i], corners_[(i + 1) % n]);
+  // Nearness to an edge's end is a distance along the edge, compared with the
+  // accuracy: on long edges a parameter within the accuracy of 0 or 1 is
+  // still far from the corner.
+  const double eps = ziVuruvBase::accuracy();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {
       if (i == j) continue;
@@ -183,11 +187,14 @@ bool polygon3d::self_intersects() const {
       double s = 0.0;
       double t = 0.0;
       if (!a.intersect(b, s, t)) continue;
-      kvTolerant ks(s, 0.0);
-      ks.snap(0.0);
-      ks.snap(1.0);
-      s = ks.value();
-      if (isZero(t) || isEqual(t, 1.0)) continue;
+      const double la = a.end1().dist(a.end2());
+      const double lb = b.end1().dist(b.end2());
+      if (std::fabs(s) * la < eps) {
+        s = 0.0;
+      } else if (std::fabs(1.0 - s) * la < eps) {
+        s = 1.0;
+      }
+      if (std::fabs(t) * lb < eps || std::fabs(1.0 - t) * lb < eps) continue;
       if (s > 0 && s < 1 && t > 0 && t < 1 && a.interpolate(s).isEqual(b.interpolate(t)))
         return true;
     }

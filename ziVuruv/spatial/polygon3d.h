@@ -102,7 +102,8 @@ class ZIVURUV_API polygon3d {
   // p lies in the polygon's plane and in the polygon; `boundary` decides for
   // points on or near the edges.
   bool within(const pos3d& p, bool boundary) const;
-  // Appends the triangles of an ear clipping to out.
+  // Appends the triangles of an ear clipping to out; a corner repeated right
+  // after itself (a polygon given closed) makes no triangle.
   bool triangulateEarClipping(List<triangle3d>& out) const;
   // The same as triangulateEarClipping.
   bool triangulate(List<triangle3d>& out) const { return triangulateEarClipping(out); }

@@ -292,6 +292,50 @@ TEST(Polygon3d, EarClipping) {
   }
 }
 
+// A polygon given closed, its first corner repeated at the end, is
+// triangulated as if given open: the repeat makes no corner and no triangle.
+TEST(Polygon3d, EarClippingOfAPolygonGivenClosed) {
+  struct Case {
+    const char* name;
+    polygon3d closed;
+    polygon3d open;
+  };
+  std::vector<pos3d> ell = kEll;
+  for (pos3d& c : ell) c = pos3d(c.x(), c.y(), 2.0);
+  std::vector<pos3d> ellClosed = ell;
+  ellClosed.push_back(ell.front());
+  std::vector<pos3d> star;
+  for (int k = 0; k < 10; ++k) {
+    const double r = k % 2 == 0 ? 1.0 : 0.45;
+    star.push_back(pos3d(r * std::cos(0.3 + k * 0.6283185307179586),
+                         r * std::sin(0.3 + k * 0.6283185307179586), 0));
+  }
+  std::vector<pos3d> starClosed = star;
+  starClosed.push_back(star.front());
+  std::vector<pos3d> squareTwice = {kSquare[0], kSquare[1], kSquare[1], kSquare[2], kSquare[3],
+                                    kSquare[3], kSquare[0]};
+  const Case cases[] = {
+      {"L in the plane z = 2", polygon3d(ellClosed), polygon3d(ell)},
+      {"tilted star", Moved(polygon3d(starClosed), Tilt()), Moved(polygon3d(star), Tilt())},
+      {"square with corners twice", polygon3d(squareTwice), polygon3d(kSquare)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List<triangle3d> want;
+    ASSERT_TRUE(c.open.triangulateEarClipping(want));
+    List<triangle3d> got;
+    ASSERT_TRUE(c.closed.triangulateEarClipping(got));
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_NEAR(TotalArea(got), c.open.area(), 1e-9);
+    auto w = want.begin();
+    for (const triangle3d& t : got) {
+      EXPECT_GT(t.area(), 1e-3);
+      for (unsigned int k = 0; k < 3; ++k) ExpectPoint(t[k], (*w)[k].x(), (*w)[k].y(), (*w)[k].z());
+      ++w;
+    }
+  }
+}
+
 TEST(Polygon3d, SelfIntersection) {
   EXPECT_TRUE(
       Polygon({pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(1, 1, 0)}).self_intersects());
@@ -307,6 +351,18 @@ TEST(Polygon3d, SelfIntersection) {
                    .self_intersects());
   EXPECT_FALSE(
       Polygon({pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(1, 1, 1)}).self_intersects());
+}
+
+TEST(Polygon3d, SelfIntersectionNearACornerOfLongEdges) {
+  // The fourth edge crosses the first 0.0005 below its own start: a parameter
+  // of 5e-7 along a 1000-unit edge, but a distance far above the accuracy.
+  EXPECT_TRUE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                       pos3d(500, 0.0005, 0), pos3d(500, -1000, 0), pos3d(0, -1000, 0)})
+                  .self_intersects());
+  // Stopping 0.0005 short of the first edge is no crossing.
+  EXPECT_FALSE(Polygon({pos3d(0, 0, 0), pos3d(1000, 0, 0), pos3d(1000, 1000, 0),
+                        pos3d(500, 0.0005, 0), pos3d(500, 1000, 0), pos3d(0, 1000, 0)})
+                   .self_intersects());
 }
 
 TEST(Polygon3d, CrossingWithThePlane) {

@@ -173,11 +173,10 @@ bool triangle3d::intersect(const plane3d& pl) const {
 bool triangle3d::intersect(const line3d& l, pos3d& p) const {
   double t = 0.0;
   if (plane().intersect(l, t) && snapToUnit(t)) {
-    // The segment pierces the plane: that point alone decides.
-    const pos3d hit = l.interpolate(t);
-    if (!within(hit, false)) return false;
-    p = hit;
-    return true;
+    // The segment pierces the plane: that point alone decides, and it is
+    // written even when it misses the triangle.
+    p = l.interpolate(t);
+    return within(p, false);
   }
 
   // The segment runs in the plane (or stops short of it): its first meeting

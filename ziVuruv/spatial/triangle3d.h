@@ -22,7 +22,9 @@
 // `distanceToTheBoundary` measures to the edges' unbounded lines; `within` with
 // the boundary counted accepts outside points only within the accuracy of the
 // edges themselves. Every operation that fails returns false, writes none of
-// its outputs and appends nothing to its list.
+// its outputs and appends nothing to its list, but one: a segment that
+// pierces the triangle's plane outside the triangle gets the crossing point
+// written by `intersect(line3d, pos3d)`.
 
 #ifndef ZIVURUV_SPATIAL_TRIANGLE3D_H_
 #define ZIVURUV_SPATIAL_TRIANGLE3D_H_
@@ -73,7 +75,8 @@ class ZIVURUV_API triangle3d {
 
   // The plane cuts or touches the triangle.
   bool intersect(const plane3d& pl) const;
-  // Where the segment l first meets the triangle.
+  // Where the segment l first meets the triangle; where it pierces the plane
+  // outside the triangle, p is that crossing and the result false.
   bool intersect(const line3d& l, pos3d& p) const;
   // Splits the triangle along a line lying in its plane; appends the pieces.
   bool intersect(const line3d& l, List<triangle3d>& out) const;

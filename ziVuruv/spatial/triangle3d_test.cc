@@ -211,6 +211,8 @@ TEST_F(Triangle3dTest, PlaneTests) {
 }
 
 TEST_F(Triangle3dTest, SegmentCrossing) {
+  // The point written, or the marker for none.
+  const pos3d untouched(7, 7, 7);
   struct Case {
     const char* name;
     line3d l;
@@ -219,24 +221,25 @@ TEST_F(Triangle3dTest, SegmentCrossing) {
   };
   const Case cases[] = {
       {"piercing the interior", line3d(pos3d(1, 1, -1), pos3d(1, 1, 3)), true, pos3d(1, 1, 0)},
-      {"piercing the plane outside", line3d(pos3d(5, 5, -1), pos3d(5, 5, 1)), false, pos3d()},
-      {"stopping short of the plane", line3d(pos3d(1, 1, 1), pos3d(1, 1, 2)), false, pos3d()},
+      // Callers use the crossing even when it misses the triangle.
+      {"piercing the plane outside", line3d(pos3d(5, 5, -1), pos3d(5, 5, 1)), false,
+       pos3d(5, 5, 0)},
+      {"stopping short of the plane", line3d(pos3d(1, 1, 1), pos3d(1, 1, 2)), false, untouched},
       {"ending on the plane", line3d(pos3d(1, 1, 1), pos3d(1, 1, 1e-7)), true, pos3d(1, 1, 0)},
       {"in the plane, first crossing along it", line3d(pos3d(-1, 1, 0), pos3d(5, 1, 0)), true,
        pos3d(0, 1, 0)},
       {"in the plane, the other way", line3d(pos3d(5, 1, 0), pos3d(-1, 1, 0)), true,
        pos3d(3, 1, 0)},
-      {"in the plane, missing", line3d(pos3d(-1, 6, 0), pos3d(6, 6, 0)), false, pos3d()},
-      {"in the plane, too short to reach", line3d(pos3d(-3, 1, 0), pos3d(-2, 1, 0)), false,
-       pos3d()},
-      {"without length", line3d(pos3d(1, 1, 0), pos3d(1, 1, 0)), false, pos3d()},
-      {"NaN", line3d(pos3d(1, kNaN, -1), pos3d(1, 1, 1)), false, pos3d()},
+      {"in the plane, missing", line3d(pos3d(-1, 6, 0), pos3d(6, 6, 0)), false, untouched},
+      {"in the plane, too short to reach", line3d(pos3d(-3, 1, 0), pos3d(-2, 1, 0)), false, untouched},
+      {"without length", line3d(pos3d(1, 1, 0), pos3d(1, 1, 0)), false, untouched},
+      {"NaN", line3d(pos3d(1, kNaN, -1), pos3d(1, 1, 1)), false, untouched},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pos3d p(7, 7, 7);
+    pos3d p = untouched;
     EXPECT_EQ(tri.intersect(c.l, p), c.ok);
-    EXPECT_TRUE(p.isEqual(c.ok ? c.p : pos3d(7, 7, 7))) << p.x() << " " << p.y() << " " << p.z();
+    EXPECT_TRUE(p.isEqual(c.p)) << p.x() << " " << p.y() << " " << p.z();
   }
 }
 
