@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build tools and test libraries when any is missing (Debian).
+# `--peers` adds the general-purpose geometry libraries that the side-by-side
+# benchmarks of bench/peers measure against.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = --peers ]; then
+  packages+=(libcgal-dev libgeos-dev libboost-dev libpolyclipping-dev libeigen3-dev)
+  command -v python3 >/dev/null 2>&1 || packages+=(python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
