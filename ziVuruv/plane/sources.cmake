@@ -22,6 +22,10 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/line2d_test.cc
   ziVuruv/plane/polygon2d_test.cc
   ziVuruv/plane/polygon2d_intersection_test.cc
+  # The engine is internal: its test builds its own copy, to compare the
+  # engine's grids with its plain search.
+  ziVuruv/plane/polygon2d_intersection.cpp
+  ziVuruv/plane/polygon2d_intersection_engine_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
   ziVuruv/plane/preparedPolygon2d_test.cc
 )
