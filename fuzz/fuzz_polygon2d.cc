@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double twice = zivuruv_fuzz::twiceSignedArea(ring);
     check(area == std::fabs(twice) / 2, "shoelace area of a simple integer ring");
     check(orientation == (twice > 0 ? 1 : -1), "orientation of a simple ring");
+    check(clipped, "a simple ring triangulates");
     if (clipped) {
       double sum = 0.0;
       for (const triangle3d& t : triangles) {

@@ -233,6 +233,21 @@ bool polygon2d::intersect(const polygon2d& o, List<polygon2d>& out) const {
 
 namespace {
 
+// The distance from p to the segment a-b.
+double segmentDistance(const pos2d& p, const pos2d& a, const pos2d& b) {
+  const vec2d d = b - a;
+  const double len2 = d.dot(d);
+  const double t = len2 > 0 ? std::clamp((p - a).dot(d) / len2, 0.0, 1.0) : 0.0;
+  return (p - pos2d(a.x() + t * d.x(), a.y() + t * d.y())).length();
+}
+
+// Whether an end of either segment lies within the accuracy of the other.
+bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& w) {
+  const double eps = ziVuruvBase::accuracy();
+  return segmentDistance(v, a, b) < eps || segmentDistance(w, a, b) < eps ||
+         segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
+}
+
 // The ring that the ear clipping cuts down: the polygon's vertices chained
 // both ways by index, in the polygon's order, so that removing an ear moves
 // nothing and allocates nothing. A vertex that repeats the one before it (the
@@ -293,11 +308,15 @@ class ClipRing {
   // line that many chords run along) often blocks many.
   // With `overlapOnly`, an edge on the chord's line blocks only where it
   // overlaps the chord.
-  int blockingEdge(int a, int b, bool overlapOnly) {
+  // With `tolerant`, an edge also blocks where it comes within the accuracy
+  // of the chord (an end of one near the other).
+  int blockingEdge(int a, int b, bool overlapOnly, bool tolerant) {
     const DiagonalLine line(at(a), at(b));
     auto blocks = [&](int v, int w) {
       if (v == a || v == b || w == a || w == b) return false;
-      return overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w));
+      if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
+        return true;
+      return tolerant && nearEachOther(at(a), at(b), at(v), at(w));
     };
     for (int v : m_recent) {
       if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
@@ -352,11 +371,13 @@ triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
 
 }  // namespace
 
-bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
-  if (m_points.size() <= 2) return false;
-  ClipRing ring(m_points);
+namespace {
+
+// Clips ears off the ring until one triangle is left; false when no ear is
+// left before. `tolerant` as in ClipRing::blockingEdge.
+bool clipEars(const polygon2d::point_list& points, int o, bool tolerant, List<triangle3d>& out) {
+  ClipRing ring(points);
   if (ring.size() <= 2) return false;
-  const int o = orientation();
   int v = ring.first();
   // When the rule as written leaves no ear, one more pass lets an edge on a
   // chord's line block the chord only where it overlaps it; the ear found so
@@ -382,7 +403,7 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
     // corner whose chord touched an edge that is still there is no ear yet.
     bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !ring.knownBlocked(v));
     if (ear) {
-      const int edge = ring.blockingEdge(u, w, overlapOnly);
+      const int edge = ring.blockingEdge(u, w, overlapOnly, tolerant);
       if (edge >= 0) {
         if (!overlapOnly) ring.rememberBlock(v, edge);
         ear = false;
@@ -399,6 +420,22 @@ bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
+  if (m_points.size() <= 2) return false;
+  const int o = orientation();
+  const std::size_t before = out.size();
+  if (clipEars(m_points, o, false, out)) return true;
+  // With real coordinates, points that are collinear on paper are so only
+  // within rounding, and the exact chord test can let a chord run through a
+  // vertex, pinching the ring so that no ear is left later. Once more from
+  // the start, with edges that come within the accuracy of a chord blocking
+  // it.
+  out.resize(before);
+  return clipEars(m_points, o, true, out);
 }
 
 namespace {

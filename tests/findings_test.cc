@@ -1,0 +1,77 @@
+// Copyright 2026 The ziVuruv Authors.
+//
+// Inputs that the fuzz targets or the differential tests found breaking a
+// property, reduced by hand and kept as table rows, one table per property.
+
+#include <cmath>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "kivra/List.h"
+#include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/spatial/triangle3d.h"
+
+namespace {
+
+polygon2d Ring(const std::vector<pos2d>& points) {
+  polygon2d p;
+  for (const pos2d& v : points) p.push_back(v);
+  return p;
+}
+
+TEST(FuzzFindings, FiniteRingsHaveAFiniteCentre) {
+  struct Case {
+    const char* name;
+    std::vector<pos2d> ring;
+    pos2d centre;
+  };
+  const Case cases[] = {
+      // Two lobes of opposite winding leave a subnormal area; dividing by it
+      // gave an infinite centre. The vertex mean stands in.
+      {"cancelling lobes with a subnormal coordinate",
+       {{1e-309, 0}, {0, 2}, {10, 0}, {20, 2}, {0, 0}},
+       {6, 0.8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pos2d centre = Ring(c.ring).center();
+    EXPECT_NEAR(centre.x(), c.centre.x(), 1e-12);
+    EXPECT_NEAR(centre.y(), c.centre.y(), 1e-12);
+  }
+}
+
+TEST(DifferentialFindings, SimpleRingsWithRealCollinearRunsTriangulate) {
+  // Floor plans with extra points along the walls, at real coordinates: the
+  // points are collinear only within rounding, and a chord let through a
+  // vertex pinched the ring until no ear was left.
+  struct Case {
+    const char* name;
+    std::vector<pos2d> ring;
+  };
+  const Case cases[] = {
+      {"skyline scaled by 34.08",
+       {{15.889054335605294, 95.843591459080557},   {15.889054335605294, -1199.2160189540548},
+        {-52.271977791401824, -1199.2160189540548}, {-52.271977791401824, -1165.1355028905512},
+        {-86.35249385490539, -1165.1355028905512},  {-86.35249385490539, -994.73292257303331},
+        {-120.43300991840894, -994.73292257303331}, {-120.43300991840894, -824.33034225551546},
+        {-324.91610629943028, -824.33034225551546}, {-324.91610629943028, -722.08879406500489},
+        {-324.91610629943028, -585.76672981099057}, {-154.51352598191249, -585.76672981099057},
+        {-154.51352598191249, -517.60569768398352}, {-256.75507417242318, -517.60569768398352},
+        {-256.75507417242318, -449.44466555697636}, {-290.83559023592676, -449.44466555697636},
+        {-290.83559023592676, -210.8810531124515},  {-256.75507417242318, -210.8810531124515},
+        {-256.75507417242318, -176.80053704894792}, {-18.191461727898265, -176.80053704894792},
+        {-18.191461727898265, 27.682559332073438},  {-358.99662236293386, 27.682559332073438},
+        {-358.99662236293386, 95.843591459080557}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const polygon2d poly = Ring(c.ring);
+    List<triangle3d> triangles;
+    ASSERT_TRUE(poly.triangulateEarClipping(triangles));
+    double sum = 0.0;
+    for (const triangle3d& t : triangles) sum += t.area();
+    EXPECT_NEAR(sum, poly.area(), 1e-9 * poly.area());
+  }
+}
+
+}  // namespace
