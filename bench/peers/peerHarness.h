@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -67,10 +68,18 @@ inline std::vector<XY> randomPoints(int count, double lo, double hi, unsigned se
   return p;
 }
 
-// Labels a contender whose answer is off.
-inline void verdict(benchmark::State& state, bool right) {
+// Labels a contender whose answer is off, with what was off.
+inline void verdict(benchmark::State& state, bool right, const std::string& detail = "") {
   state.counters["wrong"] = right ? 0.0 : 1.0;
-  if (!right) state.SetLabel("WRONG");
+  if (!right) state.SetLabel(detail.empty() ? "WRONG" : "WRONG: " + detail);
+}
+
+// The relative difference, for the label of a wrong area.
+inline std::string offBy(double value, double reference) {
+  char text[64];
+  std::snprintf(text, sizeof text, "off by %.2g relative",
+                std::fabs(value - reference) / std::fabs(reference));
+  return text;
 }
 
 inline bool closeRelative(double value, double reference, double tolerance) {

@@ -134,7 +134,9 @@ void registerIntersection(int n) {
       for (const polygon2d& r : out) area += r.area();
       return area;
     };
-    peers::verdict(s, peers::closeRelative(run(), referenceOverlap(n), 1e-9));
+    const double area = run();
+    peers::verdict(s, peers::closeRelative(area, referenceOverlap(n), 1e-9),
+                   peers::offBy(area, referenceOverlap(n)));
     peers::timed(s, [&] { benchmark::DoNotOptimize(run()); });
   });
 
@@ -153,7 +155,9 @@ void registerIntersection(int n) {
         for (const auto& r : out) area += ClipperLib::Area(r);
         return area / scale / scale;
       };
-      peers::verdict(s, peers::closeRelative(run(), referenceOverlap(n), 1e-9));
+      const double area = run();
+    peers::verdict(s, peers::closeRelative(area, referenceOverlap(n), 1e-9),
+                   peers::offBy(area, referenceOverlap(n)));
       peers::timed(s, [&] { benchmark::DoNotOptimize(run()); });
     });
   }
@@ -168,7 +172,9 @@ void registerIntersection(int n) {
       for (const auto& r : out) area += bg::area(r);
       return area;
     };
-    peers::verdict(s, peers::closeRelative(run(), referenceOverlap(n), 1e-9));
+    const double area = run();
+    peers::verdict(s, peers::closeRelative(area, referenceOverlap(n), 1e-9),
+                   peers::offBy(area, referenceOverlap(n)));
     peers::timed(s, [&] { benchmark::DoNotOptimize(run()); });
   });
 
@@ -182,7 +188,9 @@ void registerIntersection(int n) {
       GEOSGeom_destroy_r(geos(), r);
       return area;
     };
-    peers::verdict(s, peers::closeRelative(run(), referenceOverlap(n), 1e-9));
+    const double area = run();
+    peers::verdict(s, peers::closeRelative(area, referenceOverlap(n), 1e-9),
+                   peers::offBy(area, referenceOverlap(n)));
     peers::timed(s, [&] { benchmark::DoNotOptimize(run()); });
     GEOSGeom_destroy_r(geos(), a);
     GEOSGeom_destroy_r(geos(), b);
