@@ -10,6 +10,7 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/library/kvPi.h"
+#include "ziVuruv/plane/edgeDistance.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
 #include "ziVuruv/points/pos3d.h"
@@ -19,6 +20,7 @@
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
+using ziVuruv_detail::edgeDistance;
 using ziVuruv_detail::sameVertex;
 
 polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
@@ -174,7 +176,7 @@ int polygon2d::lowerLeftmostIndex() const {
 double polygon2d::distanceToBoundary(const pos2d& p) const {
   double d = std::pow(10.0, 10.0);
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const double e = line2d(*it, *next(it)).distance(p);
+    const double e = edgeDistance(*it, *next(it), p);
     if (e < d) d = e;
   }
   return d;
@@ -206,9 +208,15 @@ bool polygon2d::within(const pos2d& p, bool boundary) const {
   if (r == 0) return boundary;
   if (r < 0 && !boundary) return false;
   if (r > 0 && boundary) return true;
-  const kvTolerant d(distanceToBoundary(p), ziVuruvBase::accuracy());
-  if (r < 0) return d == 0.0;
-  return !(d < 0.0) && !(d == 0.0);
+  // Both remaining answers ask only whether the distance to the boundary is
+  // tolerantly zero, i.e. below the accuracy (it is never negative): the
+  // first edge that near settles it.
+  const double eps = ziVuruvBase::accuracy();
+  bool near = std::pow(10.0, 10.0) < eps;  // the distance of a ring with no edge near
+  for (const_iterator it = m_points.begin(); !near && it != m_points.end(); ++it) {
+    near = edgeDistance(*it, *next(it), p) < eps;
+  }
+  return r < 0 ? near : !near;
 }
 
 bool polygon2d::isDiagonal(iterator& a, iterator& b) const {

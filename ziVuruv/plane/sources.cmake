@@ -8,6 +8,7 @@ list(APPEND ZIVURUV_HEADERS
 )
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/bbox2d.cpp
+  ziVuruv/plane/edgeDistance.h
   ziVuruv/plane/line2d.cpp
   ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
@@ -26,6 +27,7 @@ list(APPEND ZIVURUV_TEST_SOURCES
   # engine's grids with its plain search.
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection_engine_test.cc
+  ziVuruv/plane/polygon2d_containment_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
   ziVuruv/plane/preparedPolygon2d_test.cc
 )
