@@ -10,8 +10,8 @@
 
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
-#include "ziVuruv/plane/edgeDistance.h"
 #include "ziVuruv/plane/line2dMath.h"
+#include "ziVuruv/plane/segmentDistance2d.h"
 
 vec2d line2d::tangent(const double&) {
   vec2d v = m_end2 - m_end1;
@@ -31,7 +31,7 @@ segment2d* line2d::clone(stxStrategyInterface* s) const {
 }
 
 double line2d::distance(const pos2d& p) const {
-  return ziVuruv_detail::edgeDistance(m_end1, m_end2, p);
+  return ziVuruv_detail::segmentDistance2d(m_end1, m_end2, p);
 }
 
 bool line2d::pointOnLine(const pos2d& p, double& t) const {

@@ -10,9 +10,9 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/library/kvPi.h"
-#include "ziVuruv/plane/edgeDistance.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
+#include "ziVuruv/plane/segmentDistance2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
@@ -20,7 +20,7 @@
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
-using ziVuruv_detail::edgeDistance;
+using ziVuruv_detail::segmentDistance2d;
 using ziVuruv_detail::sameVertex;
 
 polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
@@ -176,7 +176,7 @@ int polygon2d::lowerLeftmostIndex() const {
 double polygon2d::distanceToBoundary(const pos2d& p) const {
   double d = std::pow(10.0, 10.0);
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const double e = edgeDistance(*it, *next(it), p);
+    const double e = segmentDistance2d(*it, *next(it), p);
     if (e < d) d = e;
   }
   return d;
@@ -214,7 +214,7 @@ bool polygon2d::within(const pos2d& p, bool boundary) const {
   const double eps = ziVuruvBase::accuracy();
   bool near = std::pow(10.0, 10.0) < eps;  // the distance of a ring with no edge near
   for (const_iterator it = m_points.begin(); !near && it != m_points.end(); ++it) {
-    near = edgeDistance(*it, *next(it), p) < eps;
+    near = segmentDistance2d(*it, *next(it), p) < eps;
   }
   return r < 0 ? near : !near;
 }

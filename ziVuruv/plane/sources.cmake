@@ -8,7 +8,6 @@ list(APPEND ZIVURUV_HEADERS
 )
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/bbox2d.cpp
-  ziVuruv/plane/edgeDistance.h
   ziVuruv/plane/line2d.cpp
   ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
@@ -17,6 +16,7 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/polygon2d_intersection.h
   ziVuruv/plane/preparedPolygon2d.cpp
   ziVuruv/plane/segment2d.cpp
+  ziVuruv/plane/segmentDistance2d.h
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/bbox2d_test.cc
@@ -27,7 +27,7 @@ list(APPEND ZIVURUV_TEST_SOURCES
   # engine's grids with its plain search.
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection_engine_test.cc
-  ziVuruv/plane/polygon2d_containment_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
   ziVuruv/plane/preparedPolygon2d_test.cc
+  ziVuruv/plane/polygon2d_containment_test.cc
 )

@@ -1,14 +1,14 @@
 // Copyright 2026 The ziVuruv Authors.
 //
-// edgeDistance.h (internal)
+// segmentDistance2d.h (internal)
 // -----------------------------------------------------------------------------
 //
 // The distance from a point to a straight segment, as `line2d::distance`
 // measures it, for loops over polygon edges that build no `line2d`: both
 // compute the same doubles in the same order.
 
-#ifndef ZIVURUV_PLANE_EDGEDISTANCE_H_
-#define ZIVURUV_PLANE_EDGEDISTANCE_H_
+#ifndef ZIVURUV_PLANE_SEGMENTDISTANCE2D_H_
+#define ZIVURUV_PLANE_SEGMENTDISTANCE2D_H_
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ namespace ziVuruv_detail {
 // The distance from p to the segment end1-end2: to the nearer end when the
 // foot of the perpendicular lies outside the segment (or the ends coincide),
 // else along the perpendicular.
-inline double edgeDistance(const pos2d& end1, const pos2d& end2, const pos2d& p) {
+inline double segmentDistance2d(const pos2d& end1, const pos2d& end2, const pos2d& p) {
   const vec2d u = end1 - p;
   const vec2d v = end2 - p;
   const double uv = u.dot(v);
@@ -41,4 +41,4 @@ inline double edgeDistance(const pos2d& end1, const pos2d& end2, const pos2d& p)
 
 }  // namespace ziVuruv_detail
 
-#endif  // ZIVURUV_PLANE_EDGEDISTANCE_H_
+#endif  // ZIVURUV_PLANE_SEGMENTDISTANCE2D_H_
