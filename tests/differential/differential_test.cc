@@ -43,13 +43,8 @@ using BPoint = bg::model::d2::point_xy<double>;
 using BPolygon = bg::model::polygon<BPoint, false, false>;  // counter-clockwise, open
 using BMulti = bg::model::multi_polygon<BPolygon>;
 
-// Polygons per property. Under the sanitizers, which run the whole suite
-// again about twenty times slower, a quarter of them.
-#if defined(__SANITIZE_ADDRESS__)
-const int kCount = 2500;
-#else
+// Polygons (or pairs) per property, in the plain and the sanitizer builds.
 const int kCount = 10000;
-#endif
 // The global accuracy of the library.
 const double kAccuracy = 1e-6;
 // Disagreements shown in full before the rest are only counted.

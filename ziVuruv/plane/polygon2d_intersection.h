@@ -152,6 +152,7 @@ class polygon2d_intersection {
     std::vector<int> cellStart;  // edges of cell c: items[cellStart[c] .. cellStart[c + 1])
     std::vector<int> items;
     std::vector<pos2d> ends;  // the far end of each polygon edge
+    std::vector<double> lengths;  // the length of each polygon edge
     std::vector<int> rank;    // position of each polygon edge in ring order
     std::vector<int> seen;    // stamp of the last query that found the edge
     std::vector<int> found;   // the edges of the current query

@@ -11,7 +11,10 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/line2d.cpp
   ziVuruv/plane/line2dMath.h
   ziVuruv/plane/polygon2d.cpp
+  ziVuruv/plane/polygon2dEarClipping.cpp
+  ziVuruv/plane/polygon2dEarClipping.h
   ziVuruv/plane/polygon2dEdge.h
+  ziVuruv/plane/polygon2dGrid.h
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection.h
   ziVuruv/plane/preparedPolygon2d.cpp
@@ -27,6 +30,9 @@ list(APPEND ZIVURUV_TEST_SOURCES
   # engine's grids with its plain search.
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection_engine_test.cc
+  # Likewise the ear clipping, to compare its indexes with its plain search.
+  ziVuruv/plane/polygon2dEarClipping.cpp
+  ziVuruv/plane/polygon2dEarClipping_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
   ziVuruv/plane/preparedPolygon2d_test.cc
   ziVuruv/plane/polygon2d_containment_test.cc
