@@ -77,6 +77,7 @@
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/plane/polygon2dConvexHull.h"
 #include "ziVuruv/plane/profile2d.h"
+#include "ziVuruv/plane/preparedPolygon2d.h"
 #include "ziVuruv/plane/segment2d.h"
 
 // Spatial geometry.

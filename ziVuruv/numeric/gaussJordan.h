@@ -11,7 +11,10 @@
 #ifndef ZIVURUV_NUMERIC_GAUSSJORDAN_H_
 #define ZIVURUV_NUMERIC_GAUSSJORDAN_H_
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <utility>
 
 namespace ziVuruv_detail {
 
@@ -21,6 +24,14 @@ namespace ziVuruv_detail {
 // largest non-zero magnitude is the pivot row. Returns false as soon as a
 // pivot is exactly 0.0; `inverse` then holds intermediate values.
 bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
+
+// The same elimination fixed at 4 x 4, on arrays indexed [row][column]: the
+// same pivots and the same doubles in `inverse` (`a` is left as it was). The
+// rows are held as pairs of two-lane vectors in locals, so the whole matrix
+// stays in registers; lane-wise vector arithmetic rounds exactly as the
+// scalar operations do. Columns of `a` at or left of the pivot column are
+// never read again and are not updated.
+bool gaussJordanInverse4(const double (&a)[4][4], double (&inverse)[4][4]);
 
 }  // namespace ziVuruv_detail
 

@@ -11,6 +11,7 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/plane/line2dMath.h"
+#include "ziVuruv/plane/segmentDistance2d.h"
 
 vec2d line2d::tangent(const double&) {
   vec2d v = m_end2 - m_end1;
@@ -30,22 +31,7 @@ segment2d* line2d::clone(stxStrategyInterface* s) const {
 }
 
 double line2d::distance(const pos2d& p) const {
-  const vec2d u = m_end1 - p;
-  const vec2d v = m_end2 - p;
-  const double uv = u.dot(v);
-  const double uu = u.dot(u);
-  // The branch is chosen on the squared length a and the projection b.
-  const double a = v.dot(v) + uu - 2.0 * uv;
-  const double b = uv - uu;
-  if (b > 0) return std::sqrt(uu);  // the foot lies before end1
-  // The distances themselves are taken without the differences of squares,
-  // which lose half the digits: a point on a segment of length 100 would
-  // otherwise lie some 1e-5 away from it.
-  if (-b > a) return std::sqrt(v.dot(v));  // the foot lies beyond end2
-  const vec2d d = m_end2 - m_end1;
-  const double len = std::sqrt(d.dot(d));
-  if (!(len > 0)) return std::sqrt(uu);  // coincident ends: the end point
-  return std::fabs(u.cross(v)) / len;
+  return ziVuruv_detail::segmentDistance2d(m_end1, m_end2, p);
 }
 
 bool line2d::pointOnLine(const pos2d& p, double& t) const {

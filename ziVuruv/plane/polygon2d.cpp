@@ -13,6 +13,7 @@
 #include "ziVuruv/plane/polygon2dEarClipping.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
+#include "ziVuruv/plane/segmentDistance2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/spatial/plane3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
@@ -20,6 +21,7 @@
 
 using ziVuruv_detail::crossingStep;
 using ziVuruv_detail::DiagonalLine;
+using ziVuruv_detail::segmentDistance2d;
 using ziVuruv_detail::sameVertex;
 
 polygon2d::polygon2d(const polygon2d& p, bool reversed) : m_noProjection(p.m_noProjection) {
@@ -175,17 +177,30 @@ int polygon2d::lowerLeftmostIndex() const {
 double polygon2d::distanceToBoundary(const pos2d& p) const {
   double d = std::pow(10.0, 10.0);
   for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    const double e = line2d(*it, *next(it)).distance(p);
+    const double e = segmentDistance2d(*it, *next(it), p);
     if (e < d) d = e;
   }
   return d;
 }
 
 int polygon2d::pointInPolygon(const pos2d& p) const {
+  if (m_points.empty()) return -1;
+  // Each edge's end is the next edge's start. An edge whose height range
+  // misses p's is skipped before the full step, which would skip it too; the
+  // count does not depend on the order, so the closing edge comes last.
+  const double py = p.y();
+  const auto step = [&](const pos2d& a, const pos2d& b, int& k) {
+    if (!(std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y()))) return false;
+    return crossingStep(p, a, b, k);
+  };
   int k = 0;
-  for (const_iterator it = m_points.begin(); it != m_points.end(); ++it) {
-    if (crossingStep(p, *it, *next(it), k)) return 0;
+  const_iterator it = m_points.begin();
+  const pos2d* a = &*it;
+  for (++it; it != m_points.end(); ++it) {
+    if (step(*a, *it, k)) return 0;
+    a = &*it;
   }
+  if (step(*a, m_points.front(), k)) return 0;
   return k != 0 ? 1 : -1;
 }
 
@@ -194,9 +209,15 @@ bool polygon2d::within(const pos2d& p, bool boundary) const {
   if (r == 0) return boundary;
   if (r < 0 && !boundary) return false;
   if (r > 0 && boundary) return true;
-  const kvTolerant d(distanceToBoundary(p), ziVuruvBase::accuracy());
-  if (r < 0) return d == 0.0;
-  return !(d < 0.0) && !(d == 0.0);
+  // Both remaining answers ask only whether the distance to the boundary is
+  // tolerantly zero, i.e. below the accuracy (it is never negative): the
+  // first edge that near settles it.
+  const double eps = ziVuruvBase::accuracy();
+  bool near = std::pow(10.0, 10.0) < eps;  // the distance of a ring with no edge near
+  for (const_iterator it = m_points.begin(); !near && it != m_points.end(); ++it) {
+    near = segmentDistance2d(*it, *next(it), p) < eps;
+  }
+  return r < 0 ? near : !near;
 }
 
 bool polygon2d::isDiagonal(iterator& a, iterator& b) const {

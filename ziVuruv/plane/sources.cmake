@@ -7,6 +7,7 @@ list(APPEND ZIVURUV_HEADERS
   ziVuruv/plane/polygon2d.h
   ziVuruv/plane/polygon2dConvexHull.h
   ziVuruv/plane/profile2d.h
+  ziVuruv/plane/preparedPolygon2d.h
   ziVuruv/plane/segment2d.h
 )
 list(APPEND ZIVURUV_SOURCES
@@ -25,7 +26,9 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/plane/polygon2d_intersection.cpp
   ziVuruv/plane/polygon2d_intersection.h
   ziVuruv/plane/profile2d.cpp
+  ziVuruv/plane/preparedPolygon2d.cpp
   ziVuruv/plane/segment2d.cpp
+  ziVuruv/plane/segmentDistance2d.h
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/bbox2d_test.cc
@@ -44,4 +47,6 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/plane/polygon2dEarClipping_test.cc
   ziVuruv/plane/polygon2d_triangulate_test.cc
   ziVuruv/plane/profile2d_test.cc
+  ziVuruv/plane/preparedPolygon2d_test.cc
+  ziVuruv/plane/polygon2d_containment_test.cc
 )

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "ziVuruv/foundation/ziVuruvBase.h"
-#include "ziVuruv/spatial/pointAverage.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/trans3d.h"
 
@@ -147,20 +146,15 @@ plane3d::plane3d(const pos3d& p, const vec3d& n) : plane3d() {
 
 plane3d::plane3d(const std::vector<pos3d>& points) : plane3d() {
   if (points.size() < 3) return;
-  const pos3d c = ziVuruv_detail::averagePoint(points);
   // The scatter of a cloud grows with the fourth power of its size, so fixed
   // thresholds would judge a millimetre cloud as empty and a kilometre cloud
   // as exact. The points are measured from the centroid in units of their
-  // largest coordinate offset: the sums below do not depend on the scale.
-  double extent = 0.0;
-  for (const pos3d& p : points) {
-    extent = std::max({extent, std::fabs(p.x() - c.x()), std::fabs(p.y() - c.y()),
-                       std::fabs(p.z() - c.z())});
-  }
-  // Coincident points prefer no direction; NaN or infinite points have none.
-  if (!(extent > 0.0) || !std::isfinite(extent)) return;
+  // largest coordinate offset: the sums do not depend on the scale.
+  pos3d c;
+  double unit = 0.0;
   double s[6];
-  construct_matrix(points, c, extent, s);
+  // Coincident points prefer no direction; NaN or infinite points have none.
+  if (!construct_matrix(points, c, unit, s)) return;
   double poly[3];
   construct_characteristic_polynomial(s, poly);
   bool bracketed = true;
@@ -175,8 +169,19 @@ plane3d::plane3d(const std::vector<pos3d>& points) : plane3d() {
   setThrough(v, c);
 }
 
-void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double unit,
-                               double s[6]) {
+namespace {
+
+typedef double Lanes __attribute__((vector_size(16)));
+
+// Clouds whose largest offset lies between these powers of two are summed in
+// one pass from raw offsets: their squares neither overflow nor lose
+// digits to underflow that matter against the cloud's own scatter.
+const double kOnePassSmallest = 0x1p-450;
+const double kOnePassLargest = 0x1p450;
+
+// The scatter sums of the points about c, each offset divided by unit first
+// (a second pass, for clouds too small or too large to square raw).
+void scatterAbout(const std::vector<pos3d>& points, const pos3d& c, double unit, double s[6]) {
   double sxx = 0.0, sxy = 0.0, sxz = 0.0, syy = 0.0, syz = 0.0, szz = 0.0;
   for (const pos3d& p : points) {
     const double dx = (p.x() - c.x()) / unit;
@@ -195,6 +200,70 @@ void plane3d::construct_matrix(const std::vector<pos3d>& points, const pos3d& c,
   s[3] = syy;
   s[4] = syz;
   s[5] = szz;
+}
+
+}  // namespace
+
+bool plane3d::construct_matrix(const std::vector<pos3d>& points, pos3d& c, double& unit,
+                               double s[6]) {
+  // One pass gathers the coordinate sums (for the centroid, added in point
+  // order as the point average adds them), the box of the points (the
+  // largest offset from the centroid is an offset of a box side), and the
+  // sums of the offsets e = p - k from the first point k and of their
+  // products, from which the scatter about the centroid follows as
+  // sum(e e') - sum(e) sum(e') / n. Pairs of coordinates share one two-lane
+  // vector; each lane is its own running sum in point order.
+  const pos3d& k = points.front();
+  const Lanes kxy = {k.x(), k.y()};
+  const double kz = k.z();
+  Lanes sumXY = {0.0, 0.0}, loXY = kxy, hiXY = kxy;
+  double sumZ = 0.0, loZ = kz, hiZ = kz;
+  Lanes eXY = {0.0, 0.0}, xxyy = {0.0, 0.0}, xyyz = {0.0, 0.0}, xzzz = {0.0, 0.0};
+  double eZ = 0.0;
+  for (const pos3d& p : points) {
+    const Lanes pxy = {p.x(), p.y()};
+    const double pz = p.z();
+    sumXY += pxy;
+    sumZ += pz;
+    loXY = loXY < pxy ? loXY : pxy;
+    hiXY = hiXY > pxy ? hiXY : pxy;
+    loZ = std::min(loZ, pz);
+    hiZ = std::max(hiZ, pz);
+    const Lanes d = pxy - kxy;
+    const double dz = pz - kz;
+    eXY += d;
+    eZ += dz;
+    xxyy += d * d;
+    xyyz += Lanes{d[0], d[1]} * Lanes{d[1], dz};
+    xzzz += Lanes{d[0], dz} * Lanes{dz, dz};
+  }
+  const double n = static_cast<double>(points.size());
+  const pos3d centre(sumXY[0] / n, sumXY[1] / n, sumZ / n);
+  if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(centre.z())) {
+    return false;
+  }
+  const auto largestOffset = [](double lo, double hi, double m) {
+    return std::max(std::fabs(hi - m), std::fabs(lo - m));
+  };
+  const double extent = std::max({largestOffset(loXY[0], hiXY[0], centre.x()),
+                                  largestOffset(loXY[1], hiXY[1], centre.y()),
+                                  largestOffset(loZ, hiZ, centre.z())});
+  if (!(extent > 0.0) || !std::isfinite(extent)) return false;
+  c = centre;
+  unit = extent;
+  if (extent < kOnePassSmallest || extent > kOnePassLargest) {
+    scatterAbout(points, c, unit, s);
+    return true;
+  }
+  const double ex = eXY[0], ey = eXY[1];
+  const double mx = ex / n, my = ey / n, mz = eZ / n;
+  s[0] = (xxyy[0] - ex * mx) / unit / unit;
+  s[1] = (xyyz[0] - ex * my) / unit / unit;
+  s[2] = (xzzz[0] - ex * mz) / unit / unit;
+  s[3] = (xxyy[1] - ey * my) / unit / unit;
+  s[4] = (xyyz[1] - ey * mz) / unit / unit;
+  s[5] = (xzzz[1] - eZ * mz) / unit / unit;
+  return true;
 }
 
 void plane3d::construct_characteristic_polynomial(const double s[6], double c[3]) {

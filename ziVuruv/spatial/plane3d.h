@@ -119,9 +119,12 @@ class ZIVURUV_API plane3d {
   bool operator<(const plane3d& o) const;
 
  private:
-  // The scatter sums Sxx, Sxy, Sxz, Syy, Syz, Szz of the points about c,
-  // with the offsets measured in units of unit.
-  static void construct_matrix(const std::vector<pos3d>& points, const pos3d& c, double unit,
+  // In one pass over the points: their centroid c, the unit (the largest
+  // coordinate offset of a point from c) and the scatter sums Sxx, Sxy, Sxz,
+  // Syy, Syz, Szz about c with the offsets measured in that unit. False, with
+  // nothing written, when the unit is not positive and finite (coincident,
+  // NaN or infinite points).
+  static bool construct_matrix(const std::vector<pos3d>& points, pos3d& c, double& unit,
                                double s[6]);
   // det S, the sum of the principal 2x2 minors and the trace of S.
   static void construct_characteristic_polynomial(const double s[6], double c[3]);

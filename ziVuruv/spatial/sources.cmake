@@ -39,6 +39,7 @@ list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/line3d_test.cc
   ziVuruv/spatial/oriented_bbox3d_test.cc
   ziVuruv/spatial/plane3d_test.cc
+  ziVuruv/spatial/plane3d_fit_test.cc
   ziVuruv/spatial/polygon3d_test.cc
   ziVuruv/spatial/sphere3d_test.cc
   ziVuruv/spatial/triangle3d_test.cc

@@ -8,16 +8,16 @@
 #include "ziVuruv/transform/locsys3d.h"
 
 trans3d& trans3d::invert() {
-  // Row by row, as the general matrix keeps its elements; both inversions run
-  // the same elimination and so give the same doubles.
-  double a[16];
-  double inverse[16];
+  // The general matrix's elimination fixed at 4 x 4 on the stack: the same
+  // pivots and the same doubles as kvMatrixNxN::invertMatrix.
+  double a[4][4];
+  double inverse[4][4];
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) a[i * 4 + j] = m_(i, j);
+    for (int j = 0; j < 4; ++j) a[i][j] = m_(i, j);
   }
-  if (ziVuruv_detail::gaussJordanInverse(a, inverse, 4)) {
+  if (ziVuruv_detail::gaussJordanInverse4(a, inverse)) {
     for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) m_(i, j) = inverse[i * 4 + j];
+      for (int j = 0; j < 4; ++j) m_(i, j) = inverse[i][j];
     }
   }
   return *this;

@@ -1,8 +1,10 @@
 #include "ziVuruv/transform/trans3d.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 
 #include "gtest/gtest.h"
 #include "kivra/DatabaseHandle.h"
@@ -148,6 +150,59 @@ TEST(Trans3d, InvertGivesTheGeneralMatrixInverseBitForBit) {
       for (int j = 0; j < 4; ++j) EXPECT_EQ(inv.matrix()(i, j), m(std::size_t(i), std::size_t(j)));
     }
   }
+}
+
+// Thousands of random matrices, general and affine, with real entries, small
+// integers (ties between pivot candidates, zero pivots, singular matrices)
+// and now and then an infinity or a NaN: the 4 x 4 routine gives the general
+// elimination's doubles bit for bit (any NaN for a NaN), and leaves a
+// singular matrix untouched.
+TEST(Trans3d, InvertMatchesTheGeneralEliminationOnRandomMatrices) {
+  std::mt19937_64 gen(4);
+  std::uniform_real_distribution<double> real(-10, 10);
+  std::uniform_int_distribution<int> small(-2, 2);
+  std::uniform_int_distribution<int> kind(0, 99);
+  const auto bits = [](double d) {
+    std::uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+  };
+  int singular = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const int mix = round % 4;  // 0 real, 1 integers, 2 mixed, 3 affine integers
+    double e[16];
+    for (int k = 0; k < 16; ++k) {
+      const bool integer = mix == 1 || mix == 3 || (mix == 2 && kind(gen) < 50);
+      e[k] = integer ? small(gen) : real(gen);
+      const int rare = kind(gen);
+      if (rare == 0) e[k] = kNaN;
+      if (rare == 1) e[k] = -std::numeric_limits<double>::infinity();
+    }
+    if (mix == 3) {
+      e[3] = e[7] = e[11] = 0.0;
+      e[15] = 1.0;
+    }
+    const trans3d t(e);
+    kvMatrixNxN m(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+      for (std::size_t j = 0; j < 4; ++j) m(i, j) = t.matrix()(int(i), int(j));
+    }
+    const bool inverted = m.invertMatrix();
+    singular += inverted ? 0 : 1;
+    trans3d inv = t;
+    inv.invert();
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        const double expected = inverted ? m(std::size_t(i), std::size_t(j)) : t.matrix()(i, j);
+        // Which NaN comes out of two NaN operands is the processor's choice.
+        const double got = inv.matrix()(i, j);
+        if (std::isnan(expected) && std::isnan(got)) continue;
+        ASSERT_EQ(bits(got), bits(expected))
+            << "round " << round << " element (" << i << ", " << j << ")";
+      }
+    }
+  }
+  EXPECT_GT(singular, 100);  // the singular path was taken often enough to count
 }
 
 TEST(Trans3d, InvertWorksInPlaceOnTheStack) {
