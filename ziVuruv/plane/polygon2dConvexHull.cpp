@@ -176,17 +176,32 @@ polygon2dConvexHull::polygon2dConvexHull(const polygon2d& p, bool /*b*/) {
   std::vector<double> edge(P.size());
   for (std::size_t k = 0; k < P.size(); ++k) edge[k] = norm(P[(k + 1) % P.size()] - P[k]);
   const std::size_t m = H.size();
-  // Indices are raised by n where the ring wraps; an entry is raised at most
-  // once, so they stay below 2n.
+  // The hull vertex met next when walking along the ring from each hull
+  // vertex. On a ring that does not cross itself the hull vertices follow each
+  // other along the ring, so this is always the next hull vertex in H. On a
+  // ring that crosses itself a stretch of the ring may join hull vertices that
+  // are not neighbours on the hull: walking it would wind around the hull
+  // more than once and pass over hull corners, so such a stretch is not
+  // carried over and its start stands alone.
+  std::vector<long long> byIndex(H);
+  std::sort(byIndex.begin(), byIndex.end());
+  const auto nextAlongRing = [&byIndex](long long k) {
+    const auto it = std::upper_bound(byIndex.begin(), byIndex.end(), k);
+    return it == byIndex.end() ? byIndex.front() : *it;
+  };
   for (std::size_t i = 0; i < m; ++i) {
-    long long& from = H[i];
-    long long& to = H[(i + 1) % m];
-    // A single hull point spans the whole ring.
-    long long end = m == 1 ? from + n : to;
-    if (m > 1 && to < from) end = to += n;
+    const long long from = H[i];
+    const long long to = H[(i + 1) % m];
+    const pos2d& A = P[static_cast<std::size_t>(from)];
+    if (m > 2 && nextAlongRing(from) != to) {
+      push_back(A);
+      continue;
+    }
+    // A single hull point spans the whole ring; otherwise the stretch runs
+    // forward from `from` to `to`, past the end of the ring where it wraps.
+    const long long end = m == 1 ? from + n : (to < from ? to + n : to);
     double total = 0.0;
     for (long long k = from; k < end; ++k) total += edge[static_cast<std::size_t>(k % n)];
-    const pos2d& A = P[static_cast<std::size_t>(from % n)];
     const pos2d& B = P[static_cast<std::size_t>(end % n)];
     double s = 0.0;
     for (long long k = from; k < end; ++k) {

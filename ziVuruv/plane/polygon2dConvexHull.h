@@ -33,6 +33,12 @@
 // Degenerate outcomes:
 //   * fewer than two input vertices: std::out_of_range "invalid vector<T>
 //     subscript" is thrown;
+//   * a ring that crosses itself may join, between two hull vertices met one
+//     after the other along it, hull vertices that are not neighbours on the
+//     hull; the vertices of such a stretch are not carried over (only its
+//     first vertex, a hull vertex, stays), so every hull corner stays and the
+//     ring is still convex, counter-clockwise and holds every input point,
+//     but it may have fewer vertices than the input;
 //   * input vertices that lie between two hull vertices joined only by edges
 //     of length 0 (duplicates) are placed on the first of the two; a ring
 //     whose vertices all coincide gives n copies of that point;

@@ -95,9 +95,18 @@ std::vector<pos2d> referenceHull(const std::vector<pos2d>& P) {
   std::vector<pos2d> out;
   const std::size_t m = H.size();
   for (std::size_t i = 0; i < m; ++i) {
-    long long from = H[i];
-    long long to = m == 1 ? from + n : H[(i + 1) % m];
-    if (m > 1 && to < from) H[(i + 1) % m] = to = to + n;
+    const long long from = H[i];
+    const long long to = m == 1 ? from + n : from + ((H[(i + 1) % m] - from) % n + n) % n;
+    // A stretch of the ring that passes another hull vertex (the ring crosses
+    // itself) is not walked: its first vertex stands alone.
+    bool passesCorner = false;
+    for (long long k = from + 1; k < to; ++k) {
+      if (std::find(H.begin(), H.end(), k % n) != H.end()) passesCorner = true;
+    }
+    if (passesCorner) {
+      out.push_back(P[from]);
+      continue;
+    }
     double total = 0;
     for (long long k = from; k < to; ++k) total += len(P[(k + 1) % n] - P[k % n]);
     double s = 0;
@@ -174,6 +183,160 @@ Rectangle rectangle(const polygon2dConvexHull& h) {
   h.MinAreaBoundingBox(corners, r.area, r.angle);
   r.corners = corners.items();
   return r;
+}
+
+// The corners of the convex hull of P, counter-clockwise, by a monotone chain
+// with exact turns: points on a hull edge are not corners.
+std::vector<pos2d> hullCorners(std::vector<pos2d> P) {
+  std::sort(P.begin(), P.end(), [](const pos2d& a, const pos2d& b) {
+    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+  });
+  P.erase(
+      std::unique(P.begin(), P.end(),
+                  [](const pos2d& a, const pos2d& b) { return a.x() == b.x() && a.y() == b.y(); }),
+      P.end());
+  if (P.size() < 3) return P;
+  std::vector<pos2d> h(2 * P.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    while (k >= 2 && (h[k - 1] - h[k - 2]).cross(P[i] - h[k - 1]) <= 0) --k;
+    h[k++] = P[i];
+  }
+  for (std::size_t i = P.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && (h[k - 1] - h[k - 2]).cross(P[i] - h[k - 1]) <= 0) --k;
+    h[k++] = P[i];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+double signedArea(const std::vector<pos2d>& R) {
+  double a = 0;
+  for (std::size_t i = 0; i < R.size(); ++i)
+    a += R[i].x() * R[(i + 1) % R.size()].y() - R[(i + 1) % R.size()].x() * R[i].y();
+  return a / 2;
+}
+
+// Checks that h is the convex hull of the points `in`: its corners are exactly
+// the hull corners, it turns left or runs straight at every vertex, winds once
+// counter-clockwise, and no input point lies outside it.
+void expectHullOf(const std::vector<pos2d>& in, const polygon2d& h) {
+  const double tol = 1e-9;
+  const std::vector<pos2d> want = hullCorners(in);
+  std::vector<pos2d> R;
+  for (const pos2d& v : h) {
+    if (R.empty() || R.back().x() != v.x() || R.back().y() != v.y()) R.push_back(v);
+  }
+  while (R.size() > 1 && R.back().x() == R.front().x() && R.back().y() == R.front().y())
+    R.pop_back();
+  std::vector<pos2d> corners;
+  const std::size_t m = R.size();
+  for (std::size_t i = 0; i < m && m > 1; ++i) {
+    const vec2d u = R[i] - R[(i + m - 1) % m];
+    const vec2d v = R[(i + 1) % m] - R[i];
+    const double turn = u.cross(v) / (u.length() * v.length());
+    EXPECT_GE(turn, -tol) << "right turn at " << i;
+    // A straight reversal is an end of a flat hull.
+    if (turn > tol || (std::fabs(turn) <= tol && u.x() * v.x() + u.y() * v.y() < 0)) {
+      corners.push_back(R[i]);
+    }
+  }
+  if (m == 1) corners = R;
+  const auto byXY = [](const pos2d& a, const pos2d& b) {
+    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+  };
+  std::vector<pos2d> sortedWant = want;
+  std::sort(corners.begin(), corners.end(), byXY);
+  std::sort(sortedWant.begin(), sortedWant.end(), byXY);
+  ASSERT_EQ(corners.size(), sortedWant.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    EXPECT_EQ(corners[i].x(), sortedWant[i].x()) << i;
+    EXPECT_EQ(corners[i].y(), sortedWant[i].y()) << i;
+  }
+  const double area = signedArea(want);
+  EXPECT_NEAR(signedArea(R), area, tol * std::max(1.0, area));
+  for (const pos2d& q : in) {
+    for (std::size_t i = 0; i < m && m > 1; ++i) {
+      const vec2d e = R[(i + 1) % m] - R[i];
+      EXPECT_GE(e.cross(q - R[i]) / e.length(), -tol) << "outside edge " << i;
+    }
+  }
+}
+
+TEST(Polygon2dConvexHull, RingCrossingItselfKeepsEveryHullCorner) {
+  struct Case {
+    std::string name;
+    std::vector<pos2d> in;
+  };
+  const std::vector<Case> cases = {
+      {"reported ring", {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 3}}},
+      {"reported ring clockwise", {{1, 3}, {0, 2}, {2, 2}, {1, 1}, {2, 0}, {0, 0}}},
+      {"figure eight", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}},
+      {"figure eight with inner vertices", {{0, 0}, {1, 1.5}, {2, 2}, {1.5, 1}, {2, 0}, {0, 2}}},
+      {"pentagram", {{0, 0}, {4, 2}, {-1, 2}, {3, 0}, {1.5, 3.5}}},
+      {"winds twice",
+       {{0, 0}, {2, 0}, {3, 2}, {1, 3}, {-1, 2}, {1, 0}, {2.5, 1}, {2, 2.5}, {0, 2.5}, {-0.5, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const polygon2dConvexHull h(ring(c.in), false);
+    EXPECT_LE(h.size(), c.in.size());
+    expectHullOf(c.in, h);
+  }
+  // The reported ring: the stretch (2, 0) (1, 1) (2, 2) still runs along a
+  // hull edge and keeps its middle vertex on it; (0, 2) stays a corner.
+  expectSameVertices(polygon2dConvexHull(ring(cases[0].in), false),
+                     {{0, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 3}, {0, 2}}, 0.0);
+}
+
+TEST(Polygon2dConvexHull, RandomRingsGiveTheirConvexHull) {
+  struct Kind {
+    std::string name;
+    int count;
+    bool repeats;    // some points given twice, in other places of the ring
+    bool starShape;  // a ring that does not cross itself
+    bool clockwise;
+  };
+  const std::vector<Kind> kinds = {
+      {"random cloud", 100, false, false, false},
+      {"cloud with repeated points", 100, true, false, false},
+      {"star counter-clockwise", 60, false, true, false},
+      {"star clockwise", 60, false, true, true},
+  };
+  std::mt19937 rng(20261213);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (const Kind& kind : kinds) {
+    for (int trial = 0; trial < kind.count; ++trial) {
+      SCOPED_TRACE(kind.name + " " + std::to_string(trial));
+      const int n = 4 + trial % 30;
+      std::vector<pos2d> P;
+      if (kind.starShape) {
+        // One angle in each of n equal sectors, radii away from 0: every gap
+        // is below a half turn and the origin sees the whole ring.
+        for (int k = 0; k < n; ++k) {
+          const double a = 2 * kPi * (k + 0.45 * (unit(rng) + 1)) / n;
+          const double r = 0.6 + 0.4 * unit(rng);
+          P.push_back(pos2d(r * std::cos(a), r * std::sin(a)));
+        }
+        if (kind.clockwise) std::reverse(P.begin(), P.end());
+      } else {
+        for (int k = 0; k < n; ++k) P.push_back(pos2d(unit(rng), unit(rng)));
+        if (kind.repeats) {
+          std::uniform_int_distribution<int> pick(0, n - 1);
+          for (int k = 0; k < n / 3 + 1; ++k) {
+            const pos2d copy = P[static_cast<std::size_t>(pick(rng))];
+            P.insert(P.begin() + pick(rng), copy);
+          }
+        }
+      }
+      const polygon2dConvexHull h(ring(P), false);
+      // A ring that does not cross itself keeps one vertex per input vertex.
+      if (kind.starShape) {
+        EXPECT_EQ(h.size(), P.size());
+      }
+      expectHullOf(P, h);
+    }
+  }
 }
 
 TEST(Polygon2dConvexHull, CarriesEveryVertexOntoTheHull) {
