@@ -1,9 +1,11 @@
 // Plane polygons: point containment, ear clipping and intersection of two
-// non-convex rings, at 16, 256 and 4096 vertices.
+// non-convex rings; ear clipping and intersection at 8, 64, 512 and 4096
+// vertices, with the heap allocations per call.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "allocCount.h"
 #include "kivra/List.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/spatial/triangle3d.h"
@@ -33,15 +35,19 @@ BENCHMARK(BM_PointInPolygon)->RangeMultiplier(16)->Range(16, 4096)->Complexity()
 
 void BM_TriangulateEarClipping(benchmark::State& state) {
   const polygon2d p = star(static_cast<int>(state.range(0)), 0.0);
+  const AllocCounters allocs;
   for (auto _ : state) {
     List<triangle3d> out;
     benchmark::DoNotOptimize(p.triangulateEarClipping(out));
   }
+  allocs.report(state);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TriangulateEarClipping)
-    ->RangeMultiplier(16)
-    ->Range(16, 4096)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(4096)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
@@ -64,10 +70,12 @@ polygon2d comb(int n) {
 
 void BM_TriangulateEarClippingComb(benchmark::State& state) {
   const polygon2d p = comb(static_cast<int>(state.range(0)));
+  const AllocCounters allocs;
   for (auto _ : state) {
     List<triangle3d> out;
     benchmark::DoNotOptimize(p.triangulateEarClipping(out));
   }
+  allocs.report(state);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TriangulateEarClippingComb)
@@ -81,15 +89,19 @@ void BM_Intersect(benchmark::State& state) {
   const polygon2d a = star(n, 0.0);
   // The same star turned by a quarter of a spike: every spike crosses two.
   const polygon2d b = star(n, 4.0 * std::atan(1.0) / n);
+  const AllocCounters allocs;
   for (auto _ : state) {
     List<polygon2d> out;
     benchmark::DoNotOptimize(a.intersect(b, out));
   }
+  allocs.report(state);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Intersect)
-    ->RangeMultiplier(16)
-    ->Range(16, 4096)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(4096)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 

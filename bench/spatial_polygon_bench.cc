@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "allocCount.h"
 #include "kivra/List.h"
 #include "ziVuruv/spatial/bbox3d.h"
 #include "ziVuruv/spatial/polygon3d.h"
@@ -28,14 +29,21 @@ polygon3d TiltedStar(int n) {
 
 void BM_Polygon3dTriangulate(benchmark::State& state) {
   const polygon3d star = TiltedStar(static_cast<int>(state.range(0)));
+  const AllocCounters allocs;
   for (auto _ : state) {
     List<triangle3d> out;
     benchmark::DoNotOptimize(star.triangulate(out));
     benchmark::DoNotOptimize(out.size());
   }
+  allocs.report(state);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Polygon3dTriangulate)->Arg(16)->Arg(256)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Polygon3dTriangulate)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(4096)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Bbox3dPlaneSection(benchmark::State& state) {
   const bbox3d box(pos3d(0, 0, 0), pos3d(2, 3, 4));

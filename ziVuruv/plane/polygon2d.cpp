@@ -10,6 +10,7 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/library/kvPi.h"
+#include "ziVuruv/plane/polygon2dEarClipping.h"
 #include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d_intersection.h"
 #include "ziVuruv/points/pos3d.h"
@@ -220,209 +221,23 @@ bool polygon2d::intersect(const polygon2d& o, List<polygon2d>& out) const {
 
 namespace {
 
-// The distance from p to the segment a-b.
-double segmentDistance(const pos2d& p, const pos2d& a, const pos2d& b) {
-  const vec2d d = b - a;
-  const double len2 = d.dot(d);
-  const double t = len2 > 0 ? std::clamp((p - a).dot(d) / len2, 0.0, 1.0) : 0.0;
-  return (p - pos2d(a.x() + t * d.x(), a.y() + t * d.y())).length();
-}
-
-// Whether an end of either segment lies within the accuracy of the other.
-bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& w) {
-  const double eps = ziVuruvBase::accuracy();
-  return segmentDistance(v, a, b) < eps || segmentDistance(w, a, b) < eps ||
-         segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
-}
-
-// The ring that the ear clipping cuts down: the polygon's vertices chained
-// both ways by index, in the polygon's order, so that removing an ear moves
-// nothing and allocates nothing. A vertex that repeats the one before it (the
-// last one too, when it repeats the first) is no corner and is left out.
-class ClipRing {
- public:
-  explicit ClipRing(const polygon2d::point_list& pts) {
-    m_pt.reserve(pts.size());
-    for (const pos2d& p : pts) {
-      if (m_pt.empty() || !sameVertex(p, m_pt.back())) m_pt.push_back(p);
-    }
-    while (m_pt.size() > 1 && sameVertex(m_pt.back(), m_pt.front())) m_pt.pop_back();
-    const int n = static_cast<int>(m_pt.size());
-    m_next.resize(m_pt.size());
-    m_prev.resize(m_pt.size());
-    for (int i = 0; i < n; ++i) {
-      m_next[static_cast<std::size_t>(i)] = i + 1 == n ? 0 : i + 1;
-      m_prev[static_cast<std::size_t>(i)] = i == 0 ? n - 1 : i - 1;
-    }
-    m_count = n;
-    m_removed.assign(m_pt.size(), 0);
-    m_block.assign(m_pt.size(), Block{-1, -1, -1, -1});
-  }
-
-  int size() const { return m_count; }
-  int first() const { return m_first; }
-  // The next vertex in list order, or -1 past the last one.
-  int following(int v) const { return next(v) == m_first ? -1 : next(v); }
-  int next(int v) const { return m_next[static_cast<std::size_t>(v)]; }
-  int prev(int v) const { return m_prev[static_cast<std::size_t>(v)]; }
-  const pos2d& at(int v) const { return m_pt[static_cast<std::size_t>(v)]; }
-
-  void remove(int v) {
-    const int p = prev(v);
-    const int n = next(v);
-    m_next[static_cast<std::size_t>(p)] = n;
-    m_prev[static_cast<std::size_t>(n)] = p;
-    if (v == m_first) m_first = n;
-    m_removed[static_cast<std::size_t>(v)] = 1;
-    --m_count;
-  }
-
-  // As polygon2d::pointInPolygon on the remaining ring.
-  int pointInPolygon(const pos2d& p) const {
-    int k = 0;
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (crossingStep(p, at(v), at(w), k)) return 0;
-      v = w;
-    }
-    return k != 0 ? 1 : -1;
-  }
-
-  // As polygon2d::isDiagonal on the remaining ring: -1 when a-b is a
-  // diagonal, else the first vertex of an edge that it touches. The edges that
-  // blocked chords lately are tried first: one edge (a long one, or one on a
-  // line that many chords run along) often blocks many.
-  // With `overlapOnly`, an edge on the chord's line blocks only where it
-  // overlaps the chord.
-  // With `tolerant`, an edge also blocks where it comes within the accuracy
-  // of the chord (an end of one near the other).
-  int blockingEdge(int a, int b, bool overlapOnly, bool tolerant) {
-    const DiagonalLine line(at(a), at(b));
-    auto blocks = [&](int v, int w) {
-      if (v == a || v == b || w == a || w == b) return false;
-      if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
-        return true;
-      return tolerant && nearEachOther(at(a), at(b), at(v), at(w));
-    };
-    for (int v : m_recent) {
-      if (v < 0 || m_removed[static_cast<std::size_t>(v)]) continue;
-      if (blocks(v, next(v))) return v;
-    }
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (blocks(v, w)) {
-        m_recent[m_nextRecent] = v;
-        m_nextRecent = (m_nextRecent + 1) % kRecent;
-        return v;
-      }
-      v = w;
-    }
-    return -1;
-  }
-
-  // Whether the chord of corner v is still known to touch an edge: its
-  // neighbours and the edge it touched are those of the last test. A
-  // touching edge that is still there keeps the chord from being a diagonal.
-  bool knownBlocked(int v) const {
-    const Block& b = m_block[static_cast<std::size_t>(v)];
-    return b.edge >= 0 && b.u == prev(v) && b.w == next(v) &&
-           !m_removed[static_cast<std::size_t>(b.edge)] && next(b.edge) == b.edgeEnd;
-  }
-  void rememberBlock(int v, int edge) {
-    m_block[static_cast<std::size_t>(v)] = Block{prev(v), next(v), edge, next(edge)};
-  }
-
- private:
-  struct Block {
-    int u, w;           // the corner's neighbours when its chord was tested
-    int edge, edgeEnd;  // the edge the chord touched
-  };
-
-  std::vector<pos2d> m_pt;
-  std::vector<int> m_next;
-  std::vector<int> m_prev;
-  std::vector<char> m_removed;
-  std::vector<Block> m_block;
-  static constexpr int kRecent = 8;
-  int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
-  int m_nextRecent = 0;
-  int m_first = 0;
-  int m_count = 0;
-};
-
 triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
   return triangle3d(pos3d(a.x(), a.y(), 0.0), pos3d(b.x(), b.y(), 0.0), pos3d(c.x(), c.y(), 0.0));
 }
 
 }  // namespace
 
-namespace {
-
-// Clips ears off the ring until one triangle is left; false when no ear is
-// left before. `tolerant` as in ClipRing::blockingEdge.
-bool clipEars(const polygon2d::point_list& points, int o, bool tolerant, List<triangle3d>& out) {
-  ClipRing ring(points);
-  if (ring.size() <= 2) return false;
-  int v = ring.first();
-  // When the rule as written leaves no ear, one more pass lets an edge on a
-  // chord's line block the chord only where it overlaps it; the ear found so
-  // is clipped and the written rule applies again.
-  bool overlapOnly = false;
-  while (ring.size() > 2) {
-    if (v < 0) {
-      if (overlapOnly) return false;  // no ear left
-      overlapOnly = true;
-      v = ring.first();
-    }
-    const int u = ring.prev(v);
-    const int w = ring.next(v);
-    const pos2d& pu = ring.at(u);
-    const pos2d& pv = ring.at(v);
-    const pos2d& pw = ring.at(w);
-    if (ring.size() == 3) {
-      out.push_back(atZeroHeight(pu, pv, pw));
-      return true;
-    }
-    // An ear turns the way the ring does, its chord crosses no other edge,
-    // and the chord's midpoint lies strictly inside. The cheap tests first: a
-    // corner whose chord touched an edge that is still there is no ear yet.
-    bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !ring.knownBlocked(v));
-    if (ear) {
-      const int edge = ring.blockingEdge(u, w, overlapOnly, tolerant);
-      if (edge >= 0) {
-        if (!overlapOnly) ring.rememberBlock(v, edge);
-        ear = false;
-      }
-    }
-    ear = ear && ring.pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
-    if (ear) {
-      out.push_back(atZeroHeight(pu, pv, pw));
-      ring.remove(v);
-      v = ring.first();
-      overlapOnly = false;
-    } else {
-      v = ring.following(v);
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
   if (m_points.size() <= 2) return false;
-  const int o = orientation();
-  const std::size_t before = out.size();
-  if (clipEars(m_points, o, false, out)) return true;
-  // With real coordinates, points that are collinear on paper are so only
-  // within rounding, and the exact chord test can let a chord run through a
-  // vertex, pinching the ring so that no ear is left later. Once more from
-  // the start, with edges that come within the accuracy of a chord blocking
-  // it.
-  out.resize(before);
-  return clipEars(m_points, o, true, out);
+  ziVuruv_detail::EarClipper clipper(m_points.begin(), m_points.end(), m_points.size());
+  std::vector<int> triangles;
+  triangles.reserve(3 * m_points.size());
+  const bool ok = clipper.clip(triangles);
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    out.push_back(atZeroHeight(clipper.point(triangles[i]), clipper.point(triangles[i + 1]),
+                               clipper.point(triangles[i + 2])));
+  }
+  return ok;
 }
 
 namespace {

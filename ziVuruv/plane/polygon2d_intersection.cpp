@@ -13,8 +13,11 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/plane/line2dMath.h"
+#include "ziVuruv/plane/polygon2dGrid.h"
 
+using ziVuruv_detail::cellOf;
 using ziVuruv_detail::crossLines;
+using ziVuruv_detail::forCellsNear;
 using ziVuruv_detail::interpolatePoints;
 using ziVuruv_detail::lineParam;
 
@@ -22,49 +25,6 @@ namespace {
 
 enum FrameState { kEnter, kAfterPlain, kAfterStay, kAfterSwitch };
 enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
-
-// The cell of coordinate v in a row of `cells` cells from v0, 1 / inv wide;
-// coordinates beyond either end fall in the end cells.
-int cellOf(double v, double v0, double inv, int cells) {
-  if (!(v > v0)) return 0;
-  const double d = (v - v0) * inv;
-  return d < cells ? static_cast<int>(d) : cells - 1;
-}
-
-// Calls f with every cell of the grid (nx by ny cells of 1 / invW by 1 / invH
-// from (x0, y0)) that holds a point within w of the segment p-q in x and in y.
-// Rounding is allowed for by a slight widening; cells too many do no harm.
-template <class F>
-void forCellsNear(const pos2d& p, const pos2d& q, double w, double x0, double y0, double invW,
-                  double invH, int nx, int ny, F f) {
-  const double scale = std::fabs(p.x()) + std::fabs(p.y()) + std::fabs(q.x()) + std::fabs(q.y()) +
-                       (invW > 0 ? 1.0 / invW : 0.0) + (invH > 0 ? 1.0 / invH : 0.0);
-  const double wide = w + 1e-9 * scale;
-  const double inf = std::numeric_limits<double>::infinity();
-  const int r0 = cellOf(std::min(p.y(), q.y()) - wide, y0, invH, ny);
-  const int r1 = cellOf(std::max(p.y(), q.y()) + wide, y0, invH, ny);
-  for (int r = r0; r <= r1; ++r) {
-    // The part of the segment whose height comes within `wide` of the row.
-    double xa = std::min(p.x(), q.x());
-    double xb = std::max(p.x(), q.x());
-    if (p.y() != q.y() && invH > 0) {
-      const double lo = r == 0 ? -inf : y0 + r / invH - wide;
-      const double hi = r == ny - 1 ? inf : y0 + (r + 1) / invH + wide;
-      double t0 = (lo - p.y()) / (q.y() - p.y());
-      double t1 = (hi - p.y()) / (q.y() - p.y());
-      if (t1 < t0) std::swap(t0, t1);
-      t0 = std::clamp(t0, 0.0, 1.0);
-      t1 = std::clamp(t1, 0.0, 1.0);
-      const double xt0 = p.x() + (q.x() - p.x()) * t0;
-      const double xt1 = p.x() + (q.x() - p.x()) * t1;
-      xa = std::min(xt0, xt1);
-      xb = std::max(xt0, xt1);
-    }
-    const int c0 = cellOf(xa - wide, x0, invW, nx);
-    const int c1 = cellOf(xb + wide, x0, invW, nx);
-    for (int c = c0; c <= c1; ++c) f(r * nx + c);
-  }
-}
 
 // Whether the signed (shoelace) area of the ring is positive.
 bool runsCounterClockwise(const polygon2d& p) {
@@ -258,7 +218,7 @@ void polygon2d_intersection::buildEdgeGrid() {
   EdgeGrid& g = m_grid;
   g.usable = false;
   const int n = m_b.count;
-  if (n < 16) return;  // few edges: pairing them all is as quick
+  if (n < 16 || m_direct) return;  // few edges: pairing them all is as quick
 
   // The size of the coordinates and of the edges' extents, over both rings.
   double c = 0.0;
@@ -446,6 +406,57 @@ int polygon2d_intersection::Bands::band(double y) const {
   return d < count ? static_cast<int>(d) : count - 1;
 }
 
+int polygon2d_intersection::Bands::column(double x) const {
+  if (!(x > x0)) return 0;
+  const double d = (x - x0) * invX;
+  return d < columns ? static_cast<int>(d) : columns - 1;
+}
+
+namespace {
+
+// The heights of the points that `band` puts in band b of `count` bands of
+// height 1 / inv from y0, widened for its rounding; the end bands reach out
+// for ever.
+void bandHeights(double y0, double y1, double inv, int count, int b, double& lo, double& hi) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double slack = 1e-9 * (std::fabs(y0) + std::fabs(y1) + (inv > 0 ? 1.0 / inv : 0.0));
+  lo = b == 0 || !(inv > 0) ? -inf : y0 + b / inv - slack;
+  hi = b == count - 1 || !(inv > 0) ? inf : y0 + (b + 1) / inv + slack;
+}
+
+}  // namespace
+
+bool polygon2d_intersection::Bands::through(const BandEdge& e, int b) const {
+  double lo = 0.0;
+  double hi = 0.0;
+  bandHeights(y0, y1, inv, count, b, lo, hi);
+  return e.ylo < lo && e.yhi > hi;
+}
+
+int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b) const {
+  // The heights of the points of band b, widened by the edge's margin.
+  double lo = 0.0;
+  double hi = 0.0;
+  bandHeights(y0, y1, inv, count, b, lo, hi);
+  lo -= e.my;
+  hi += e.my;
+  // The farthest point of the edge to the right within those heights.
+  double x = e.xhi;
+  if (e.v.y() != e.w.y()) {
+    const double dy = e.w.y() - e.v.y();
+    double t0 = (lo - e.v.y()) / dy;
+    double t1 = (hi - e.v.y()) / dy;
+    if (t1 < t0) std::swap(t0, t1);
+    t0 = std::clamp(t0, 0.0, 1.0);
+    t1 = std::clamp(t1, 0.0, 1.0);
+    const double dx = e.w.x() - e.v.x();
+    x = std::max(e.v.x() + dx * t0, e.v.x() + dx * t1);
+    // Rounding of that point and of the crossing that the count computes.
+    x += 1e-9 * (std::fabs(e.v.x()) + std::fabs(e.w.x()));
+  }
+  return column(std::min(x, e.xhi) + e.mx);
+}
+
 void polygon2d_intersection::buildBands(int which) {
   const Ring& ring = which == 0 ? m_a : m_b;
   Bands& bs = m_bands[which];
@@ -454,6 +465,8 @@ void polygon2d_intersection::buildBands(int which) {
   bs.always.clear();
   bs.edges.reserve(static_cast<std::size_t>(ring.count));
   bool any = false;
+  double xlo = 0.0;
+  double xhi = 0.0;
   int v = ring.head;
   for (int i = 0; i < ring.count; ++i) {
     const pos2d& pv = ring[v].point;
@@ -476,50 +489,97 @@ void polygon2d_intersection::buildBands(int which) {
                                     std::fabs(pw.y()) + len));
     const double lo = e.ylo - e.my;
     const double hi = e.yhi + e.my;
-    if (std::isnan(lo) || std::isnan(hi)) {
+    const double left = std::min(pv.x(), pw.x()) - e.mx;
+    const double right = e.xhi + e.mx;
+    if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
       bs.always.push_back(static_cast<int>(bs.edges.size()));
-    } else if (std::isfinite(lo) && std::isfinite(hi)) {
+    } else {
       if (!any) {
         bs.y0 = lo;
         bs.y1 = hi;
+        xlo = left;
+        xhi = right;
         any = true;
       }
       bs.y0 = std::min(bs.y0, lo);
       bs.y1 = std::max(bs.y1, hi);
+      xlo = std::min(xlo, left);
+      xhi = std::max(xhi, right);
     }
     bs.edges.push_back(e);
   }
   // About two bands per square root of the edge count, fewer when long edges
-  // would be listed too often.
+  // would be listed too often; as many columns.
   const int n = static_cast<int>(bs.edges.size());
-  int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 4096);
+  std::vector<char> apart(static_cast<std::size_t>(n), 0);
+  for (int i : bs.always) apart[static_cast<std::size_t>(i)] = 1;
+  int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 1024);
   for (;;) {
     bs.count = count;
     bs.inv = any && bs.y1 > bs.y0 ? count / (bs.y1 - bs.y0) : 0.0;
-    bs.start.assign(static_cast<std::size_t>(count + 1), 0);
     long long listed = 0;
-    for (const BandEdge& e : bs.edges) {
-      const double lo = e.ylo - e.my;
-      const double hi = e.yhi + e.my;
-      if (std::isnan(lo) || std::isnan(hi)) continue;
-      const int b0 = bs.band(lo);
-      const int b1 = bs.band(hi);
-      listed += b1 - b0 + 1;
-      for (int b = b0; b <= b1; ++b) ++bs.start[static_cast<std::size_t>(b + 1)];
+    for (int i = 0; i < n; ++i) {
+      if (apart[static_cast<std::size_t>(i)]) continue;
+      const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
+      listed += bs.band(e.yhi + e.my) - bs.band(e.ylo - e.my) + 1;
     }
     if (count == 1 || listed <= 32LL * n + 1024) break;
     count /= 2;
   }
-  for (std::size_t i = 1; i < bs.start.size(); ++i) bs.start[i] += bs.start[i - 1];
-  bs.items.resize(static_cast<std::size_t>(bs.start.back()));
-  std::vector<int> fill(bs.start.begin(), bs.start.end() - 1);
-  for (int i = 0; i < n; ++i) {
-    const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
-    const double lo = e.ylo - e.my;
-    const double hi = e.yhi + e.my;
-    if (std::isnan(lo) || std::isnan(hi)) continue;
-    for (int b = bs.band(lo); b <= bs.band(hi); ++b)
-      bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = i;
+  bs.columns = count;
+  bs.x0 = xlo;
+  bs.invX = any && xhi > xlo ? count / (xhi - xlo) : 0.0;
+  const std::size_t cells = static_cast<std::size_t>(bs.count) * static_cast<std::size_t>(bs.columns);
+  bs.start.assign(cells + 1, 0);
+  bs.throughStart.assign(cells + 1, 0);
+  bs.certain.assign(cells, 0);
+  std::vector<int> fill;
+  std::vector<int> throughFill;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      for (std::size_t c = 1; c <= cells; ++c) {
+        bs.start[c] += bs.start[c - 1];
+        bs.throughStart[c] += bs.throughStart[c - 1];
+      }
+      bs.items.resize(static_cast<std::size_t>(bs.start.back()));
+      bs.throughItems.resize(static_cast<std::size_t>(bs.throughStart.back()));
+      fill.assign(bs.start.begin(), bs.start.end() - 1);
+      throughFill.assign(bs.throughStart.begin(), bs.throughStart.end() - 1);
+    }
+    for (int i = 0; i < n; ++i) {
+      if (apart[static_cast<std::size_t>(i)]) continue;
+      const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
+      const int left = bs.leftColumn(e);
+      for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
+        const std::size_t row = static_cast<std::size_t>(b) * static_cast<std::size_t>(bs.columns);
+        const int right = bs.columnOf(e, b);
+        if (!bs.through(e, b)) {
+          const std::size_t cell = row + static_cast<std::size_t>(right);
+          if (pass == 0) {
+            ++bs.start[cell + 1];
+          } else {
+            bs.items[static_cast<std::size_t>(fill[cell]++)] = i;
+          }
+          continue;
+        }
+        // Points left of column `left` see the edge wholly to their right.
+        if (pass == 0 && left > 0) ++bs.certain[row + static_cast<std::size_t>(left - 1)];
+        for (int c = left; c <= right; ++c) {
+          const std::size_t cell = row + static_cast<std::size_t>(c);
+          if (pass == 0) {
+            ++bs.throughStart[cell + 1];
+          } else {
+            bs.throughItems[static_cast<std::size_t>(throughFill[cell]++)] = i;
+          }
+        }
+      }
+    }
+  }
+  // Counted for certain in a cell: the edges certain for a cell to its right.
+  for (int b = 0; b < bs.count; ++b) {
+    const std::size_t row = static_cast<std::size_t>(b) * static_cast<std::size_t>(bs.columns);
+    for (int c = bs.columns - 2; c >= 0; --c)
+      bs.certain[row + static_cast<std::size_t>(c)] += bs.certain[row + static_cast<std::size_t>(c) + 1];
   }
 }
 
@@ -556,12 +616,23 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
     }
     return false;
   };
-  const int b = bs.band(p.y());
-  for (int i = bs.start[static_cast<std::size_t>(b)]; i < bs.start[static_cast<std::size_t>(b + 1)];
-       ++i) {
+  if (m_direct) {
+    for (const BandEdge& e : bs.edges) {
+      if (onEdge(e)) return true;
+    }
+    return crossings % 2 != 0;
+  }
+  const std::size_t row = static_cast<std::size_t>(bs.band(p.y())) * static_cast<std::size_t>(bs.columns);
+  const std::size_t cell = row + static_cast<std::size_t>(bs.column(p.x()));
+  for (int i = bs.start[cell]; i < bs.start[row + static_cast<std::size_t>(bs.columns)]; ++i) {
     if (onEdge(bs.edges[static_cast<std::size_t>(bs.items[static_cast<std::size_t>(i)])]))
       return true;
   }
+  for (int i = bs.throughStart[cell]; i < bs.throughStart[cell + 1]; ++i) {
+    if (onEdge(bs.edges[static_cast<std::size_t>(bs.throughItems[static_cast<std::size_t>(i)])]))
+      return true;
+  }
+  crossings += bs.certain[cell];
   for (int i : bs.always) {
     if (onEdge(bs.edges[static_cast<std::size_t>(i)])) return true;
   }
@@ -681,13 +752,17 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
   if (!walk(start, ring)) return false;
   // A closed walk along a shared edge or around a sliver encloses no area.
   if (m_path.size() < 3) return false;
-  polygon2d local;
+  // Its area (shoelace relative to the first vertex) and perimeter.
+  const pos2d& o = m_path.front();
+  double twiceArea = 0.0;
   double perimeter = 0.0;
   for (std::size_t i = 0; i < m_path.size(); ++i) {
-    local.push_back(m_path[i]);
-    perimeter += m_path[i].dist(m_path[(i + 1) % m_path.size()]);
+    const pos2d& p = m_path[i];
+    const pos2d& q = m_path[(i + 1) % m_path.size()];
+    twiceArea += (p.x() - o.x()) * (q.y() - o.y()) - (q.x() - o.x()) * (p.y() - o.y());
+    perimeter += p.dist(q);
   }
-  if (!(2.0 * local.area() >= ziVuruvBase::accuracy() * perimeter)) return false;
+  if (!(std::fabs(twiceArea) >= ziVuruvBase::accuracy() * perimeter)) return false;
   polygon2d region;
   for (const pos2d& v : m_pathWorld) region.push_back(v);
   out.push_back(std::move(region));

@@ -63,6 +63,11 @@ class polygon2d_intersection {
   // Rings from p and q with one orientation; common box of their bounds.
   polygon2d_intersection(const polygon2d& p, const polygon2d& q);
 
+  // Makes stages 2 and 3 pair every edge with every edge and scan whole rings
+  // instead of using their grids: the plain search that the grids must agree
+  // with, for tests.
+  void useDirectSearch() { m_direct = true; }
+
   // Whether both polygons have vertices and their boxes overlap.
   bool worthRunning() const { return m_a.count > 0 && m_b.count > 0 && m_box.initialised(); }
 
@@ -129,6 +134,7 @@ class polygon2d_intersection {
   Ring m_b;
   bbox2d m_box;  // the common box, relative to the local origin
   bool m_runaway = false;
+  bool m_direct = false;
 
   // Stage 2: the polygon edges of ring B in the cells of a uniform grid. Two
   // edges whose boxes are farther apart than `margin` can neither cross nor
@@ -153,9 +159,21 @@ class polygon2d_intersection {
   };
   EdgeGrid m_grid;
 
-  // Stage 3: the edges of each ring in horizontal bands. An edge is listed in
-  // every band that its height range, widened by its boundary margin, meets;
-  // an edge with a NaN coordinate is listed apart and always looked at.
+  // Stage 3: the edges of each ring in a grid of horizontal bands cut into
+  // columns, for the inside tests. Within a band an edge either crosses the
+  // band from below its lowest to above its highest point ("through") or not
+  // ("partial"). A through edge lying wholly to the right of a point, farther
+  // than it can be from any point on it, is crossed by the point's ray for
+  // certain and counts without being looked at: for each cell, the number of
+  // such edges to the right of its column is kept. Every other edge that can
+  // matter for a point of the band is looked at: a partial edge is listed in
+  // the column of the farthest point to the right at which it can still
+  // matter (its own point there, plus the boundary margin and rounding), and
+  // a point looks at the partial edges of its band from its own column
+  // rightwards; a through edge is listed in every column from the one where it
+  // stops counting for certain to that farthest one, and a point looks at
+  // those of its own cell. An edge with a coordinate that is not finite is
+  // listed apart and always looked at.
   struct BandEdge {
     pos2d v;
     pos2d w;
@@ -172,10 +190,23 @@ class polygon2d_intersection {
     double y1 = 0.0;
     double inv = 0.0;
     int count = 1;
-    std::vector<int> start;
+    double x0 = 0.0;
+    double invX = 0.0;
+    int columns = 1;
+    std::vector<int> start;  // partial edges of cell c: items[start[c] .. start[c + 1])
     std::vector<int> items;
+    std::vector<int> throughStart;  // through edges looked at in cell c
+    std::vector<int> throughItems;
+    std::vector<int> certain;  // through edges counted for certain in cell c
     std::vector<int> always;
     int band(double y) const;
+    int column(double x) const;
+    // The farthest column of band b in which edge e can matter.
+    int columnOf(const BandEdge& e, int b) const;
+    // Whether edge e crosses band b from below to above every point of it.
+    bool through(const BandEdge& e, int b) const;
+    // The first column whose points may lie on e or beyond its left end.
+    int leftColumn(const BandEdge& e) const { return column(std::min(e.v.x(), e.w.x()) - e.mx); }
   };
   Bands m_bands[2];
 

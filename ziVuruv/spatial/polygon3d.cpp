@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "ziVuruv/foundation/kvModelTolerances.h"
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/plane/polygon2d.h"
+#include "ziVuruv/plane/polygon2dEarClipping.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/translate3d.h"
 
@@ -129,9 +131,13 @@ bool polygon3d::isPlanar(plane3d& plane) const {
   return true;
 }
 
-bool polygon3d::rotateToXYPlane(polygon2d& flat, trans3d& toXY) const {
+namespace {
+
+// The motion that turns the planar polygon p into the XY plane (applied after
+// toXY as given), corner 0 at z = 0; false when p is not planar.
+bool turnIntoXYPlane(const polygon3d& p, trans3d& toXY) {
   plane3d plane;
-  if (!isPlanar(plane)) return false;
+  if (!p.isPlanar(plane)) return false;
   vec3d u = plane.normal();
   u.normalise();
   const vec3d z(0, 0, 1);
@@ -139,8 +145,15 @@ bool polygon3d::rotateToXYPlane(polygon2d& flat, trans3d& toXY) const {
   const vec3d axis = u * z;
   // A normal along -z has no axis to turn about: the polygon is only moved.
   if (!axis.isZero()) toXY = rotate(axis, angle);
-  const pos3d q = toXY * corners_[0];
+  const pos3d q = toXY * p.corners()[0];
   toXY = translate(vec3d(0, 0, -q.z())) * toXY;
+  return true;
+}
+
+}  // namespace
+
+bool polygon3d::rotateToXYPlane(polygon2d& flat, trans3d& toXY) const {
+  if (!turnIntoXYPlane(*this, toXY)) return false;
   for (const pos3d& c : corners_) {
     const pos3d m = toXY * c;
     flat.push_back(pos2d(m.x(), m.y()));
@@ -158,15 +171,29 @@ bool polygon3d::within(const pos3d& p, bool boundary) const {
 }
 
 bool polygon3d::triangulateEarClipping(List<triangle3d>& out) const {
-  polygon2d flat;
+  // The polygon in the XY plane, clipped there, the triangles turned back; no
+  // plane polygon or list of plane triangles is made on the way.
   trans3d toXY;
-  if (!rotateToXYPlane(flat, toXY)) return false;
-  List<triangle3d> flatTriangles;
-  if (!flat.triangulateEarClipping(flatTriangles)) return false;
+  if (!turnIntoXYPlane(*this, toXY)) return false;
+  std::vector<pos2d> flat;
+  flat.reserve(corners_.size());
+  for (const pos3d& c : corners_) {
+    const pos3d m = toXY * c;
+    flat.push_back(pos2d(m.x(), m.y()));
+  }
+  if (flat.size() <= 2) return false;
+  ziVuruv_detail::EarClipper clipper(flat.begin(), flat.end(), flat.size());
+  std::vector<int> triangles;
+  triangles.reserve(3 * flat.size());
+  if (!clipper.clip(triangles)) return false;
   trans3d back(toXY);
   back.invert();
-  for (const triangle3d& t : flatTriangles)
-    out.push_back(triangle3d(back * t[0], back * t[1], back * t[2]));
+  auto lifted = [&](int i) {
+    const pos2d& p = clipper.point(i);
+    return back * pos3d(p.x(), p.y(), 0.0);
+  };
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    out.push_back(triangle3d(lifted(triangles[i]), lifted(triangles[i + 1]), lifted(triangles[i + 2])));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -334,6 +335,57 @@ TEST(Polygon3d, EarClippingOfAPolygonGivenClosed) {
       ++w;
     }
   }
+}
+
+// The triangulation is the plane polygon's, turned back: step by step through
+// rotateToXYPlane, polygon2d's ear clipping and the inverse motion, the same
+// triangles come out, bit for bit, in the same order.
+TEST(Polygon3d, EarClippingIsThePlanePolygonsTurnedBack) {
+  std::mt19937 rng(3u);
+  std::uniform_int_distribution<int> size(3, 300);
+  std::uniform_real_distribution<double> radius(0.2, 1.0);
+  std::uniform_real_distribution<double> axis(-1.0, 1.0);
+  int succeeded = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int n = size(rng);
+    std::vector<pos3d> corners;
+    for (int k = 0; k < n; ++k) {
+      const double a = 6.283185307179586 * k / n;
+      const double r = round % 3 == 0 ? (k % 2 == 0 ? 1.0 : 0.6) : radius(rng);
+      corners.push_back(pos3d(r * std::cos(a), r * std::sin(a), 0));
+    }
+    if (round % 4 == 1) corners.push_back(corners.front());  // given closed
+    const trans3d placement =
+        translate(vec3d(3, -2, 7)) * rotate(vec3d(axis(rng), axis(rng), axis(rng)), axis(rng) * 3);
+    const polygon3d polygon = Moved(polygon3d(corners), placement);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners");
+    List<triangle3d> want;
+    polygon2d flat;
+    trans3d toXY;
+    bool ok = polygon.rotateToXYPlane(flat, toXY);
+    List<triangle3d> flatTriangles;
+    ok = ok && flat.triangulateEarClipping(flatTriangles);
+    if (ok) {
+      trans3d back(toXY);
+      back.invert();
+      for (const triangle3d& t : flatTriangles)
+        want.push_back(triangle3d(back * t[0], back * t[1], back * t[2]));
+    }
+    List<triangle3d> got;
+    ASSERT_EQ(polygon.triangulateEarClipping(got), ok);
+    succeeded += ok;
+    ASSERT_EQ(got.size(), want.size());
+    auto w = want.begin();
+    for (const triangle3d& t : got) {
+      for (unsigned int k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[k].x(), (*w)[k].x());
+        EXPECT_EQ(t[k].y(), (*w)[k].y());
+        EXPECT_EQ(t[k].z(), (*w)[k].z());
+      }
+      ++w;
+    }
+  }
+  EXPECT_GT(succeeded, 200);
 }
 
 TEST(Polygon3d, SelfIntersection) {

@@ -1,0 +1,387 @@
+// Copyright 2026 The ziVuruv Authors.
+
+#include "ziVuruv/plane/polygon2dEarClipping.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/plane/polygon2dEdge.h"
+#include "ziVuruv/plane/polygon2dGrid.h"
+#include "ziVuruv/points/vec2d.h"
+
+namespace ziVuruv_detail {
+
+namespace {
+
+// The distance from p to the segment a-b.
+double segmentDistance(const pos2d& p, const pos2d& a, const pos2d& b) {
+  const vec2d d = b - a;
+  const double len2 = d.dot(d);
+  const double t = len2 > 0 ? std::clamp((p - a).dot(d) / len2, 0.0, 1.0) : 0.0;
+  return (p - pos2d(a.x() + t * d.x(), a.y() + t * d.y())).length();
+}
+
+// Whether an end of either segment lies within the accuracy of the other.
+bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& w) {
+  const double eps = ziVuruvBase::accuracy();
+  return segmentDistance(v, a, b) < eps || segmentDistance(w, a, b) < eps ||
+         segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
+}
+
+}  // namespace
+
+int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
+int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
+
+template <class F>
+bool EarClipper::scanCell(std::vector<int>& heads, std::size_t cell, F f) {
+  int* link = &heads[cell];
+  while (*link >= 0) {
+    const int i = *link;
+    Entry& e = m_entries[static_cast<std::size_t>(i)];
+    if (!valid(e)) {
+      *link = e.next;
+      e.next = m_free;
+      m_free = i;
+      continue;
+    }
+    if (f(e.v, e.w)) return true;
+    link = &m_entries[static_cast<std::size_t>(i)].next;
+  }
+  return false;
+}
+
+void EarClipper::finish() {
+  while (m_node.size() > 1 && m_node.back().p.x() == m_node.front().p.x() &&
+         m_node.back().p.y() == m_node.front().p.y()) {
+    m_node.pop_back();
+  }
+  const int n = size();
+  for (int i = 0; i < n; ++i) {
+    node(i).next = i + 1 == n ? 0 : i + 1;
+    node(i).prev = i == 0 ? n - 1 : i - 1;
+  }
+  m_count = n;
+  if (n >= m_indexFrom && n > 3) buildIndex();
+}
+
+// As polygon2d::orientation: the turn at the lowest-leftmost vertex (the first
+// of exact duplicates) between its nearest neighbours at other positions.
+int EarClipper::orientation() const {
+  if (m_node.empty()) return -1;
+  int p = 0;
+  for (int i = 1; i < size(); ++i) {
+    const pos2d& q = at(i);
+    const pos2d& b = at(p);
+    if (q.y() < b.y() || (q.y() == b.y() && q.x() < b.x())) p = i;
+  }
+  const pos2d& pp = at(p);
+  auto same = [&](int i) { return at(i).x() == pp.x() && at(i).y() == pp.y(); };
+  int u = prev(p);
+  while (u != p && same(u)) u = prev(u);
+  int w = next(p);
+  while (w != p && same(w)) w = next(w);
+  const double c = (pp - at(u)).cross(at(w) - pp);
+  return c > 0 ? 1 : -1;
+}
+
+void EarClipper::remove(int v) {
+  const int p = prev(v);
+  const int n = next(v);
+  node(p).next = n;
+  node(n).prev = p;
+  if (v == m_first) m_first = n;
+  node(v).removed = 1;
+  --m_count;
+  if (m_indexed) listEdge(p, n);
+}
+
+bool EarClipper::clip(std::vector<int>& triangles) {
+  if (size() <= 2) return false;
+  const std::size_t before = triangles.size();
+  if (clipPass(triangles)) return true;
+  // With real coordinates, points that are collinear on paper are so only
+  // within rounding, and the exact chord test can let a chord run through a
+  // vertex, pinching the ring so that no ear is left later. Once more from
+  // the whole ring, searched plainly, with edges that come within the
+  // accuracy of a chord blocking it.
+  triangles.resize(before);
+  const int n = size();
+  for (int i = 0; i < n; ++i) {
+    node(i) = Node{at(i), i + 1 == n ? 0 : i + 1, i == 0 ? n - 1 : i - 1, 0, Block{-1, -1, -1, -1}};
+  }
+  m_first = 0;
+  m_count = n;
+  std::fill(std::begin(m_recent), std::end(m_recent), -1);
+  m_indexed = false;
+  m_tolerant = true;
+  return clipPass(triangles);
+}
+
+bool EarClipper::clipPass(std::vector<int>& triangles) {
+  const int o = orientation();
+  int v = m_first;
+  // When the written rule leaves no ear, one more pass lets an edge on a
+  // chord's line block the chord only where it overlaps it; the ear found so
+  // is clipped and the written rule applies again.
+  bool overlapOnly = false;
+  while (m_count > 2) {
+    if (v < 0) {
+      if (overlapOnly) return false;  // no ear left
+      overlapOnly = true;
+      v = m_first;
+    }
+    const int u = prev(v);
+    const int w = next(v);
+    if (m_count == 3) {
+      triangles.insert(triangles.end(), {u, v, w});
+      return true;
+    }
+    const pos2d& pu = at(u);
+    const pos2d& pv = at(v);
+    const pos2d& pw = at(w);
+    // The cheap tests first: a corner whose chord touched an edge that is
+    // still there is no ear yet.
+    bool ear = (pv - pu).cross(pw - pv) * o > 0 && (overlapOnly || !knownBlocked(v));
+    if (ear) {
+      const int edge = blockingEdge(u, w, overlapOnly);
+      if (edge >= 0) {
+        if (!overlapOnly) rememberBlock(v, edge);
+        ear = false;
+      }
+    }
+    ear = ear && pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
+    if (ear) {
+      triangles.insert(triangles.end(), {u, v, w});
+      remove(v);
+      v = m_first;
+      overlapOnly = false;
+    } else {
+      v = following(v);
+    }
+  }
+  return true;
+}
+
+int EarClipper::pointInPolygon(const pos2d& p) {
+  int k = 0;
+  if (!m_indexed) {
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (crossingStep(p, at(v), at(w), k)) return 0;
+      v = w;
+    }
+    return k != 0 ? 1 : -1;
+  }
+  // Only edges whose height range holds p's and which reach as far right as
+  // p can change the count; they are listed in p's band from p's column on.
+  const std::size_t row = static_cast<std::size_t>(m_grid.row(p.y())) *
+                          static_cast<std::size_t>(m_grid.side);
+  bool onBoundary = false;
+  for (int c = m_grid.column(p.x()); c < m_grid.side && !onBoundary; ++c) {
+    onBoundary = scanCell(m_bandCells, row + static_cast<std::size_t>(c),
+                          [&](int v, int w) { return crossingStep(p, at(v), at(w), k); });
+  }
+  if (onBoundary) return 0;
+  return k != 0 ? 1 : -1;
+}
+
+int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
+  const DiagonalLine line(at(a), at(b));
+  auto blocks = [&](int v, int w) {
+    if (v == a || v == b || w == a || w == b) return false;
+    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
+      return true;
+    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
+  };
+  // The edges that blocked chords lately first: one edge (a long one, or one
+  // on a line that many chords run along) often blocks many.
+  for (int v : m_recent) {
+    if (v < 0 || removed(v)) continue;
+    if (blocks(v, next(v))) return v;
+  }
+  const bool degenerate = line.nx == 0.0 && line.ny == 0.0;
+  if (!m_indexed || degenerate) {
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (blocks(v, w)) {
+        rememberRecent(v);
+        return v;
+      }
+      v = w;
+    }
+    return -1;
+  }
+  // An edge that touches the chord either passes within the margin of it, or
+  // has an end within the margin of the chord's line (rounding, or an edge on
+  // that line).
+  int found = -1;
+  const pos2d& pa = at(a);
+  const pos2d& pb = at(b);
+  const Grid& g = m_grid;
+  forCellsNear(pa, pb, m_margin, g.x0, g.y0, g.invW, g.invH, g.side, g.side, [&](int cell) {
+    if (found >= 0) return;
+    scanCell(m_edgeCells, static_cast<std::size_t>(cell), [&](int v, int w) {
+      if (!blocks(v, w)) return false;
+      found = v;
+      return true;
+    });
+  });
+  if (found < 0) {
+    // An edge away from the chord touches it only when both its ends lie
+    // within the margin of the chord's line: a long one runs the chord's way
+    // (its direction class or the next), a short one is always looked at.
+    const int k = directionOf(pb.x() - pa.x(), pb.y() - pa.y());
+    const int classes = static_cast<int>(m_directionCells.size()) - 1;
+    const int look[4] = {k == 0 ? classes - 1 : k - 1, k, k + 1 == classes ? 0 : k + 1, classes};
+    for (int c : look) {
+      if (scanCell(m_directionCells, static_cast<std::size_t>(c), [&](int v, int w) {
+            if (!blocks(v, w)) return false;
+            found = v;
+            return true;
+          })) {
+        break;
+      }
+    }
+  }
+  if (found >= 0) rememberRecent(found);
+  return found;
+}
+
+bool EarClipper::knownBlocked(int v) const {
+  const Block& b = node(v).block;
+  return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !removed(b.edge) &&
+         next(b.edge) == b.edgeEnd;
+}
+
+void EarClipper::rememberBlock(int v, int edge) {
+  node(v).block = Block{prev(v), next(v), edge, next(edge)};
+}
+
+void EarClipper::rememberRecent(int v) {
+  m_recent[m_nextRecent] = v;
+  m_nextRecent = (m_nextRecent + 1) % kRecent;
+}
+
+// ----------------------------------------------------------------------------
+// Indexes
+
+void EarClipper::buildIndex() {
+  double x0 = at(0).x();
+  double x1 = x0;
+  double y0 = at(0).y();
+  double y1 = y0;
+  double big = 0.0;
+  for (const Node& nd : m_node) {
+    const pos2d& p = nd.p;
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return;  // searched plainly
+    x0 = std::min(x0, p.x());
+    x1 = std::max(x1, p.x());
+    y0 = std::min(y0, p.y());
+    y1 = std::max(y1, p.y());
+    big = std::max(big, std::max(std::fabs(p.x()), std::fabs(p.y())));
+  }
+  const double extent = std::max(x1 - x0, y1 - y0);
+  if (!std::isfinite(extent)) return;
+  // Far beyond the rounding of the chord test, which is a few units in the
+  // last place of the coordinates (about 1e-15 of them).
+  m_margin = 1e-11 * (big + extent);
+  const int n = size();
+  Grid& g = m_grid;
+  g.side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+  g.x0 = x0;
+  g.y0 = y0;
+  g.x1 = x1;
+  g.y1 = y1;
+  g.invW = x1 > x0 ? g.side / (x1 - x0) : 0.0;
+  g.invH = y1 > y0 ? g.side / (y1 - y0) : 0.0;
+  const std::size_t cells = static_cast<std::size_t>(g.side) * static_cast<std::size_t>(g.side);
+  m_slack = 1e-9 * (std::fabs(y0) + std::fabs(y1) + (g.invH > 0 ? 1.0 / g.invH : 0.0));
+
+  m_edgeCells.assign(cells, -1);
+  m_bandCells.assign(cells, -1);
+  // Direction classes of width w = pi / classes; an edge of length at least
+  // m_longEdge whose ends both lie within the margin of a line turns from it
+  // by less than half a class.
+  const int classes = std::max(16, n);
+  m_directionCells.assign(static_cast<std::size_t>(classes) + 1, -1);
+  m_classWidth = 4.0 * std::atan(1.0) / classes;
+  m_longEdge = 4.04 * m_margin / m_classWidth;
+  m_entries.reserve(static_cast<std::size_t>(n) * 8);
+  m_indexed = true;
+  for (int i = 0; i < n; ++i) listEdge(i, next(i));
+}
+
+int EarClipper::directionOf(double dx, double dy) const {
+  // The direction as an angle in [0, pi): opposite directions are one.
+  const double pi = 4.0 * std::atan(1.0);
+  double a = std::atan2(dy, dx);
+  if (a < 0) a += pi;
+  const int classes = static_cast<int>(m_directionCells.size()) - 1;
+  const int k = static_cast<int>(a / m_classWidth);
+  return k < 0 ? 0 : (k >= classes ? classes - 1 : k);
+}
+
+int EarClipper::lastColumn(int r, const pos2d& v, const pos2d& w) const {
+  const Grid& g = m_grid;
+  const double xhi = std::max(v.x(), w.x());
+  if (v.y() == w.y()) return g.column(xhi);
+  // The part of the edge at the heights of band r's points.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r / g.invH - m_slack;
+  const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) / g.invH + m_slack;
+  const double dx = w.x() - v.x();
+  const double dy = w.y() - v.y();
+  double t0 = (lo - v.y()) / dy;
+  double t1 = (hi - v.y()) / dy;
+  if (t1 < t0) std::swap(t0, t1);
+  t0 = std::clamp(t0, 0.0, 1.0);
+  t1 = std::clamp(t1, 0.0, 1.0);
+  const double x = std::max(v.x() + dx * t0, v.x() + dx * t1);
+  // The crossing that the count computes may lie this much further right.
+  const double ym = std::max(std::fabs(v.y()), std::fabs(w.y()));
+  const double err =
+      16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(v.x()) + std::fabs(w.x())) +
+      1e-9 * (std::fabs(v.x()) + std::fabs(w.x())) + 1e-14;
+  const double reach = x + err;
+  return g.column(reach <= xhi ? reach : xhi);
+}
+
+void EarClipper::listEdge(int v, int w) {
+  auto push = [&](std::vector<int>& heads, std::size_t cell) {
+    int i = m_free;
+    if (i >= 0) {
+      m_free = m_entries[static_cast<std::size_t>(i)].next;
+      m_entries[static_cast<std::size_t>(i)] = Entry{v, w, heads[cell]};
+    } else {
+      i = static_cast<int>(m_entries.size());
+      m_entries.push_back(Entry{v, w, heads[cell]});
+    }
+    heads[cell] = i;
+  };
+  const Grid& g = m_grid;
+  const pos2d& pv = at(v);
+  const pos2d& pw = at(w);
+  forCellsNear(pv, pw, 0.0, g.x0, g.y0, g.invW, g.invH, g.side, g.side,
+               [&](int cell) { push(m_edgeCells, static_cast<std::size_t>(cell)); });
+  const double dx = pw.x() - pv.x();
+  const double dy = pw.y() - pv.y();
+  push(m_directionCells, std::sqrt(dx * dx + dy * dy) >= m_longEdge
+                             ? static_cast<std::size_t>(directionOf(dx, dy))
+                             : m_directionCells.size() - 1);
+  const int r0 = g.row(std::min(pv.y(), pw.y()));
+  const int r1 = g.row(std::max(pv.y(), pw.y()));
+  for (int r = r0; r <= r1; ++r) {
+    push(m_bandCells, static_cast<std::size_t>(r) * static_cast<std::size_t>(g.side) +
+                          static_cast<std::size_t>(lastColumn(r, pv, pw)));
+  }
+}
+
+}  // namespace ziVuruv_detail

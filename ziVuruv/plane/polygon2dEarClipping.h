@@ -1,0 +1,170 @@
+// Copyright 2026 The ziVuruv Authors.
+//
+// polygon2dEarClipping.h (internal)
+// -----------------------------------------------------------------------------
+//
+// The ear clipping behind `polygon2d::triangulateEarClipping` and
+// `polygon3d::triangulateEarClipping`, on a ring of plane points.
+//
+// The ring is kept without its repeated vertices (a vertex equal to the one
+// before it, and at the end those equal to the first), its vertices chained
+// both ways by index, so that removing an ear moves nothing and allocates
+// nothing. Clipping starts at the first vertex and, after every ear, starts
+// there again. A corner is an ear when it turns the way the ring does
+// (strictly), its chord touches no edge other than those at its ends, and the
+// chord's midpoint lies strictly inside the remaining ring (nonzero winding).
+// An edge on the chord's line counts as touching it; only when a pass over the
+// ring finds no ear is the pass repeated with such an edge blocking just where
+// it overlaps the chord, and after the ear found so the written rule applies
+// again. A ring that runs out of ears is clipped once more from the start,
+// searched plainly, with an edge that comes within the accuracy of a chord
+// (an end of one near the other) blocking it: with real coordinates,
+// collinear points are so only within rounding, and the exact test can let a
+// chord through a vertex and pinch the ring. A ring that runs out of ears
+// then fails.
+//
+// Rings of many vertices keep indexes so that a test need not look at every
+// edge: the edges in the cells of a grid along their length (for the chord
+// test near the chord), the edges by direction (for edges away from the chord
+// on its line, which touch it as far as the test is concerned: they run the
+// chord's way, or are short), and the edges in the cells of their bands in the
+// column of the farthest point to the right at which the crossing count can
+// still see them (for the midpoint test, which only looks to the right). The indexes look at
+// more edges than can matter, never at fewer: the triangles are those of the
+// plain search, in the same order.
+
+#ifndef ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
+#define ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
+
+#include <cstddef>
+#include <vector>
+
+#include "ziVuruv/points/pos2d.h"
+
+namespace ziVuruv_detail {
+
+class EarClipper {
+ public:
+  // Rings of fewer vertices are searched plainly; `useIndexFrom` lowers the
+  // threshold (tests compare both ways).
+  static constexpr int kIndexFrom = 192;
+
+  // Takes the ring's points, leaving out repeated vertices.
+  template <class It>
+  EarClipper(It first, It last, std::size_t count, int useIndexFrom = kIndexFrom)
+      : m_indexFrom(useIndexFrom) {
+    m_node.reserve(count);
+    for (; first != last; ++first) add(*first);
+    finish();
+  }
+
+  // The number of vertices at different positions.
+  int size() const { return static_cast<int>(m_node.size()); }
+  // Kept vertex number i, as the triangles index them.
+  const pos2d& point(int i) const { return at(i); }
+  // Clips the ring, appending index triples (u, v, w) of the triangles in the
+  // order clipped; false when the ring has fewer than three vertices or runs
+  // out of ears (the triangles clipped until then stay).
+  bool clip(std::vector<int>& triangles);
+
+ private:
+  struct Block {
+    int u, w;           // the corner's neighbours when its chord was tested
+    int edge, edgeEnd;  // the edge the chord touched
+  };
+  // An edge listed in a grid cell: valid while v is still there and w follows it.
+  struct Entry {
+    int v;
+    int w;
+    int next;  // the next entry of the cell, or -1
+  };
+  // A uniform grid over the ring's box.
+  struct Grid {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double invW = 0.0;
+    double invH = 0.0;
+    int side = 1;
+    int column(double x) const;
+    int row(double y) const;
+  };
+
+  // A vertex of the ring with its current neighbours.
+  struct Node {
+    pos2d p;
+    int next;
+    int prev;
+    int removed;
+    Block block;  // what blocked its chord last
+  };
+
+  void add(const pos2d& p) {
+    if (m_node.empty() || !(p.x() == m_node.back().p.x() && p.y() == m_node.back().p.y()))
+      m_node.push_back(Node{p, 0, 0, 0, Block{-1, -1, -1, -1}});
+  }
+  void finish();
+  int orientation() const;
+  // One clipping of the ring as it stands.
+  bool clipPass(std::vector<int>& triangles);
+
+  Node& node(int v) { return m_node[static_cast<std::size_t>(v)]; }
+  const Node& node(int v) const { return m_node[static_cast<std::size_t>(v)]; }
+  int next(int v) const { return node(v).next; }
+  int prev(int v) const { return node(v).prev; }
+  const pos2d& at(int v) const { return node(v).p; }
+  bool removed(int v) const { return node(v).removed != 0; }
+  // The next vertex in list order, or -1 past the last one.
+  int following(int v) const { return next(v) == m_first ? -1 : next(v); }
+  void remove(int v);
+
+  // As polygon2d::pointInPolygon on the remaining ring.
+  int pointInPolygon(const pos2d& p);
+  // -1 when the chord a-b touches no edge other than those at a or b, else the
+  // first vertex of an edge it touches; with `overlapOnly` an edge on the
+  // chord's line touches only where it overlaps the chord.
+  int blockingEdge(int a, int b, bool overlapOnly);
+  // Whether the chord of corner v still touches the edge it touched last.
+  bool knownBlocked(int v) const;
+  void rememberBlock(int v, int edge);
+  void rememberRecent(int v);
+
+  // The indexes.
+  void buildIndex();
+  void listEdge(int v, int w);
+  bool valid(const Entry& e) const { return !removed(e.v) && next(e.v) == e.w; }
+  // Calls f(v, w) for the valid entries of a cell, dropping the others;
+  // stops when f returns true, and then returns true.
+  template <class F>
+  bool scanCell(std::vector<int>& heads, std::size_t cell, F f);
+  // The direction class of (dx, dy).
+  int directionOf(double dx, double dy) const;
+  // The column of band r in which the crossing count can last see edge v-w.
+  int lastColumn(int r, const pos2d& v, const pos2d& w) const;
+
+  std::vector<Node> m_node;
+  static constexpr int kRecent = 8;
+  int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  int m_nextRecent = 0;
+  int m_first = 0;
+  int m_count = 0;
+  int m_indexFrom;
+  bool m_tolerant = false;  // near edges block chords too
+
+  bool m_indexed = false;
+  Grid m_grid;
+  double m_margin = 0.0;  // how near a chord an edge may touch it
+  double m_slack = 0.0;   // the rounding of the band of a height
+  std::vector<int> m_edgeCells;    // edges along their length, per cell
+  std::vector<int> m_bandCells;    // edges by band and last column, per cell
+  std::vector<int> m_directionCells;  // edges by direction class; the last: short edges
+  double m_classWidth = 1.0;
+  double m_longEdge = 0.0;
+  std::vector<Entry> m_entries;
+  int m_free = -1;  // the first unused entry
+};
+
+}  // namespace ziVuruv_detail
+
+#endif  // ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
