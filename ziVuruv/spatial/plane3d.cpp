@@ -79,10 +79,10 @@ vec3d smallestEigenvector(const double s[6]) {
         // The rotation in the (i, j) plane that zeroes a[i][j]; its tangent
         // is the smaller root of t^2 + 2*theta*t - 1 = 0.
         const double theta = (a[j][j] - a[i][i]) / (2 * a[i][j]);
-        const double t = std::fabs(theta) > 1e150
-                             ? 1 / (2 * theta)
-                             : std::copysign(1.0, theta) /
-                                   (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double t =
+            std::fabs(theta) > 1e150
+                ? 1 / (2 * theta)
+                : std::copysign(1.0, theta) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
         const double cs = 1 / std::sqrt(t * t + 1);
         const double sn = t * cs;
         for (int k = 0; k < 3; ++k) {
@@ -148,16 +148,19 @@ plane3d::plane3d(const pos3d& p, const vec3d& n) : plane3d() {
 plane3d::plane3d(const std::vector<pos3d>& points) : plane3d() {
   if (points.size() < 3) return;
   const pos3d c = ziVuruv_detail::averagePoint(points);
+  // A NaN or infinite point (or a sum past the largest double) leaves the
+  // centroid without a value; then no plane is found.
+  if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(c.z())) return;
   // The scatter of a cloud grows with the fourth power of its size, so fixed
   // thresholds would judge a millimetre cloud as empty and a kilometre cloud
   // as exact. The points are measured from the centroid in units of their
   // largest coordinate offset: the sums below do not depend on the scale.
   double extent = 0.0;
   for (const pos3d& p : points) {
-    extent = std::max({extent, std::fabs(p.x() - c.x()), std::fabs(p.y() - c.y()),
-                       std::fabs(p.z() - c.z())});
+    extent = std::max(
+        {extent, std::fabs(p.x() - c.x()), std::fabs(p.y() - c.y()), std::fabs(p.z() - c.z())});
   }
-  // Coincident points prefer no direction; NaN or infinite points have none.
+  // Coincident points prefer no direction.
   if (!(extent > 0.0) || !std::isfinite(extent)) return;
   double s[6];
   construct_matrix(points, c, extent, s);
