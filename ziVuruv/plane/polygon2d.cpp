@@ -225,19 +225,37 @@ triangle3d atZeroHeight(const pos2d& a, const pos2d& b, const pos2d& c) {
   return triangle3d(pos3d(a.x(), a.y(), 0.0), pos3d(b.x(), b.y(), 0.0), pos3d(c.x(), c.y(), 0.0));
 }
 
-}  // namespace
-
-bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
-  if (m_points.size() <= 2) return false;
-  ziVuruv_detail::EarClipper clipper(m_points.begin(), m_points.end(), m_points.size());
-  std::vector<int> triangles;
-  triangles.reserve(3 * m_points.size());
-  const bool ok = clipper.clip(triangles);
+// Appends the clipped triangles, at z = 0.
+void append(const ziVuruv_detail::EarClipper& clipper, const std::vector<int>& triangles,
+            List<triangle3d>& out) {
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     out.push_back(atZeroHeight(clipper.point(triangles[i]), clipper.point(triangles[i + 1]),
                                clipper.point(triangles[i + 2])));
   }
-  return ok;
+}
+
+}  // namespace
+
+bool polygon2d::triangulateEarClipping(List<triangle3d>& out) const {
+  if (m_points.size() <= 2) return false;
+  std::vector<int> triangles;
+  triangles.reserve(3 * m_points.size());
+  ziVuruv_detail::EarClipper clipper(m_points.begin(), m_points.end(), m_points.size());
+  bool ok = clipper.clip(triangles);
+  if (!ok) {
+    // With real coordinates, points that are collinear on paper are so only
+    // within rounding, and the exact chord test can let a chord run through
+    // a vertex, pinching the ring so that no ear is left later. Once more
+    // from the start, with edges that come within the accuracy of a chord
+    // blocking it.
+    triangles.clear();
+    ziVuruv_detail::EarClipper again(m_points.begin(), m_points.end(), m_points.size());
+    ok = again.clip(triangles, true);
+    append(again, triangles, out);
+    return ok;
+  }
+  append(clipper, triangles, out);
+  return true;
 }
 
 namespace {

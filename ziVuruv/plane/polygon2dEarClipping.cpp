@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -67,6 +66,7 @@ void EarClipper::finish() {
     node(i).prev = i == 0 ? n - 1 : i - 1;
   }
   m_count = n;
+  m_state.assign(m_node.size(), State{0, Block{-1, -1, -1, -1}});
   if (n >= m_indexFrom && n > 3) buildIndex();
 }
 
@@ -96,34 +96,115 @@ void EarClipper::remove(int v) {
   node(p).next = n;
   node(n).prev = p;
   if (v == m_first) m_first = n;
-  node(v).removed = 1;
+  state(v).removed = 1;
   --m_count;
   if (m_indexed) listEdge(p, n);
 }
 
-bool EarClipper::clip(std::vector<int>& triangles) {
-  if (size() <= 2) return false;
-  const std::size_t before = triangles.size();
-  if (clipPass(triangles)) return true;
-  // With real coordinates, points that are collinear on paper are so only
-  // within rounding, and the exact chord test can let a chord run through a
-  // vertex, pinching the ring so that no ear is left later. Once more from
-  // the whole ring, searched plainly, with edges that come within the
-  // accuracy of a chord blocking it.
-  triangles.resize(before);
-  const int n = size();
-  for (int i = 0; i < n; ++i) {
-    node(i) = Node{at(i), i + 1 == n ? 0 : i + 1, i == 0 ? n - 1 : i - 1, 0, Block{-1, -1, -1, -1}};
+inline int EarClipper::pointInPolygon(const pos2d& p) {
+  int k = 0;
+  if (!m_indexed) {
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (crossingStep(p, at(v), at(w), k)) return 0;
+      v = w;
+    }
+    return k != 0 ? 1 : -1;
   }
-  m_first = 0;
-  m_count = n;
-  std::fill(std::begin(m_recent), std::end(m_recent), -1);
-  m_indexed = false;
-  m_tolerant = true;
-  return clipPass(triangles);
+  // Only edges whose height range holds p's and which reach as far right as
+  // p can change the count; they are listed in p's band from p's column on.
+  const std::size_t row = static_cast<std::size_t>(m_grid.row(p.y())) *
+                          static_cast<std::size_t>(m_grid.side);
+  bool onBoundary = false;
+  for (int c = m_grid.column(p.x()); c < m_grid.side && !onBoundary; ++c) {
+    onBoundary = scanCell(m_bandCells, row + static_cast<std::size_t>(c),
+                          [&](int v, int w) { return crossingStep(p, at(v), at(w), k); });
+  }
+  if (onBoundary) return 0;
+  return k != 0 ? 1 : -1;
 }
 
-bool EarClipper::clipPass(std::vector<int>& triangles) {
+template <class Blocks>
+inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks) {
+  // The edges that blocked chords lately first: one edge (a long one, or one
+  // on a line that many chords run along) often blocks many.
+  for (int v : m_recent) {
+    if (v < 0 || removed(v)) continue;
+    if (blocks(v, next(v))) return v;
+  }
+  const bool degenerate = line.nx == 0.0 && line.ny == 0.0;
+  if (!m_indexed || degenerate) {
+    int v = m_first;
+    for (int i = 0; i < m_count; ++i) {
+      const int w = next(v);
+      if (blocks(v, w)) {
+        rememberRecent(v);
+        return v;
+      }
+      v = w;
+    }
+    return -1;
+  }
+  // An edge that touches the chord either passes within the margin of it, or
+  // has an end within the margin of the chord's line (rounding, or an edge on
+  // that line).
+  int found = -1;
+  const pos2d& pa = at(a);
+  const pos2d& pb = at(b);
+  const Grid& g = m_grid;
+  // Near enough to block in the tolerant test: within the accuracy, give or
+  // take rounding.
+  const double near = m_tolerant ? m_margin + 2.0 * ziVuruvBase::accuracy() : m_margin;
+  forCellsNear(pa, pb, near, g.x0, g.y0, g.invW, g.invH, g.side, g.side, [&](int cell) {
+    if (found >= 0) return;
+    scanCell(m_edgeCells, static_cast<std::size_t>(cell), [&](int v, int w) {
+      if (!blocks(v, w)) return false;
+      found = v;
+      return true;
+    });
+  });
+  if (found < 0) {
+    // An edge away from the chord touches it only when both its ends lie
+    // within the margin of the chord's line: a long one runs the chord's way
+    // (its direction class or the next), a short one is always looked at.
+    const int k = directionOf(pb.x() - pa.x(), pb.y() - pa.y());
+    const int classes = static_cast<int>(m_directionCells.size()) - 1;
+    const int look[4] = {k == 0 ? classes - 1 : k - 1, k, k + 1 == classes ? 0 : k + 1, classes};
+    for (int c : look) {
+      if (scanCell(m_directionCells, static_cast<std::size_t>(c), [&](int v, int w) {
+            if (!blocks(v, w)) return false;
+            found = v;
+            return true;
+          })) {
+        break;
+      }
+    }
+  }
+  if (found >= 0) rememberRecent(found);
+  return found;
+}
+
+inline int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
+  const DiagonalLine line(at(a), at(b));
+  // The test of the written rule on its own, which runs most.
+  if (!overlapOnly && !m_tolerant) {
+    return findBlocking(a, b, line, [&](int v, int w) {
+      if (v == a || v == b || w == a || w == b) return false;
+      return line.touches(at(v), at(w));
+    });
+  }
+  return findBlocking(a, b, line, [&](int v, int w) {
+    if (v == a || v == b || w == a || w == b) return false;
+    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
+      return true;
+    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
+  });
+}
+
+bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
+  m_tolerant = tolerant;
+  if (size() <= 2) return false;
   const int o = orientation();
   int v = m_first;
   // When the written rule leaves no ear, one more pass lets an edge on a
@@ -168,101 +249,14 @@ bool EarClipper::clipPass(std::vector<int>& triangles) {
   return true;
 }
 
-int EarClipper::pointInPolygon(const pos2d& p) {
-  int k = 0;
-  if (!m_indexed) {
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (crossingStep(p, at(v), at(w), k)) return 0;
-      v = w;
-    }
-    return k != 0 ? 1 : -1;
-  }
-  // Only edges whose height range holds p's and which reach as far right as
-  // p can change the count; they are listed in p's band from p's column on.
-  const std::size_t row = static_cast<std::size_t>(m_grid.row(p.y())) *
-                          static_cast<std::size_t>(m_grid.side);
-  bool onBoundary = false;
-  for (int c = m_grid.column(p.x()); c < m_grid.side && !onBoundary; ++c) {
-    onBoundary = scanCell(m_bandCells, row + static_cast<std::size_t>(c),
-                          [&](int v, int w) { return crossingStep(p, at(v), at(w), k); });
-  }
-  if (onBoundary) return 0;
-  return k != 0 ? 1 : -1;
-}
-
-int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
-  const DiagonalLine line(at(a), at(b));
-  auto blocks = [&](int v, int w) {
-    if (v == a || v == b || w == a || w == b) return false;
-    if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
-      return true;
-    return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
-  };
-  // The edges that blocked chords lately first: one edge (a long one, or one
-  // on a line that many chords run along) often blocks many.
-  for (int v : m_recent) {
-    if (v < 0 || removed(v)) continue;
-    if (blocks(v, next(v))) return v;
-  }
-  const bool degenerate = line.nx == 0.0 && line.ny == 0.0;
-  if (!m_indexed || degenerate) {
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
-      const int w = next(v);
-      if (blocks(v, w)) {
-        rememberRecent(v);
-        return v;
-      }
-      v = w;
-    }
-    return -1;
-  }
-  // An edge that touches the chord either passes within the margin of it, or
-  // has an end within the margin of the chord's line (rounding, or an edge on
-  // that line).
-  int found = -1;
-  const pos2d& pa = at(a);
-  const pos2d& pb = at(b);
-  const Grid& g = m_grid;
-  forCellsNear(pa, pb, m_margin, g.x0, g.y0, g.invW, g.invH, g.side, g.side, [&](int cell) {
-    if (found >= 0) return;
-    scanCell(m_edgeCells, static_cast<std::size_t>(cell), [&](int v, int w) {
-      if (!blocks(v, w)) return false;
-      found = v;
-      return true;
-    });
-  });
-  if (found < 0) {
-    // An edge away from the chord touches it only when both its ends lie
-    // within the margin of the chord's line: a long one runs the chord's way
-    // (its direction class or the next), a short one is always looked at.
-    const int k = directionOf(pb.x() - pa.x(), pb.y() - pa.y());
-    const int classes = static_cast<int>(m_directionCells.size()) - 1;
-    const int look[4] = {k == 0 ? classes - 1 : k - 1, k, k + 1 == classes ? 0 : k + 1, classes};
-    for (int c : look) {
-      if (scanCell(m_directionCells, static_cast<std::size_t>(c), [&](int v, int w) {
-            if (!blocks(v, w)) return false;
-            found = v;
-            return true;
-          })) {
-        break;
-      }
-    }
-  }
-  if (found >= 0) rememberRecent(found);
-  return found;
-}
-
 bool EarClipper::knownBlocked(int v) const {
-  const Block& b = node(v).block;
+  const Block& b = state(v).block;
   return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !removed(b.edge) &&
          next(b.edge) == b.edgeEnd;
 }
 
 void EarClipper::rememberBlock(int v, int edge) {
-  node(v).block = Block{prev(v), next(v), edge, next(edge)};
+  state(v).block = Block{prev(v), next(v), edge, next(edge)};
 }
 
 void EarClipper::rememberRecent(int v) {

@@ -16,12 +16,10 @@
 // An edge on the chord's line counts as touching it; only when a pass over the
 // ring finds no ear is the pass repeated with such an edge blocking just where
 // it overlaps the chord, and after the ear found so the written rule applies
-// again. A ring that runs out of ears is clipped once more from the start,
-// searched plainly, with an edge that comes within the accuracy of a chord
-// (an end of one near the other) blocking it: with real coordinates,
-// collinear points are so only within rounding, and the exact test can let a
-// chord through a vertex and pinch the ring. A ring that runs out of ears
-// then fails.
+// again. A ring that runs out of ears fails. The callers clip once more, from
+// the start, with edges that come within the accuracy of a chord blocking it
+// too (`clip(triangles, true)`), when the exact test has left no ear: rounding
+// can let a chord run through a vertex that lies on it on paper.
 //
 // Rings of many vertices keep indexes so that a test need not look at every
 // edge: the edges in the cells of a grid along their length (for the chord
@@ -42,6 +40,8 @@
 #include "ziVuruv/points/pos2d.h"
 
 namespace ziVuruv_detail {
+
+struct DiagonalLine;
 
 class EarClipper {
  public:
@@ -64,8 +64,10 @@ class EarClipper {
   const pos2d& point(int i) const { return at(i); }
   // Clips the ring, appending index triples (u, v, w) of the triangles in the
   // order clipped; false when the ring has fewer than three vertices or runs
-  // out of ears (the triangles clipped until then stay).
-  bool clip(std::vector<int>& triangles);
+  // out of ears (the triangles clipped until then stay). With `tolerant`, an
+  // edge also blocks a chord where an end of one comes within the accuracy
+  // of the other. Once only.
+  bool clip(std::vector<int>& triangles, bool tolerant = false);
 
  private:
   struct Block {
@@ -96,25 +98,28 @@ class EarClipper {
     pos2d p;
     int next;
     int prev;
+  };
+  // What the clipping knows of a vertex besides.
+  struct State {
     int removed;
     Block block;  // what blocked its chord last
   };
 
   void add(const pos2d& p) {
     if (m_node.empty() || !(p.x() == m_node.back().p.x() && p.y() == m_node.back().p.y()))
-      m_node.push_back(Node{p, 0, 0, 0, Block{-1, -1, -1, -1}});
+      m_node.push_back(Node{p, 0, 0});
   }
   void finish();
   int orientation() const;
-  // One clipping of the ring as it stands.
-  bool clipPass(std::vector<int>& triangles);
 
   Node& node(int v) { return m_node[static_cast<std::size_t>(v)]; }
   const Node& node(int v) const { return m_node[static_cast<std::size_t>(v)]; }
   int next(int v) const { return node(v).next; }
   int prev(int v) const { return node(v).prev; }
   const pos2d& at(int v) const { return node(v).p; }
-  bool removed(int v) const { return node(v).removed != 0; }
+  State& state(int v) { return m_state[static_cast<std::size_t>(v)]; }
+  const State& state(int v) const { return m_state[static_cast<std::size_t>(v)]; }
+  bool removed(int v) const { return state(v).removed != 0; }
   // The next vertex in list order, or -1 past the last one.
   int following(int v) const { return next(v) == m_first ? -1 : next(v); }
   void remove(int v);
@@ -125,6 +130,10 @@ class EarClipper {
   // first vertex of an edge it touches; with `overlapOnly` an edge on the
   // chord's line touches only where it overlaps the chord.
   int blockingEdge(int a, int b, bool overlapOnly);
+  // The search of blockingEdge, with blocks(v, w) telling whether edge v-w
+  // blocks the chord a-b on `line`.
+  template <class Blocks>
+  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks);
   // Whether the chord of corner v still touches the edge it touched last.
   bool knownBlocked(int v) const;
   void rememberBlock(int v, int edge);
@@ -144,13 +153,14 @@ class EarClipper {
   int lastColumn(int r, const pos2d& v, const pos2d& w) const;
 
   std::vector<Node> m_node;
+  std::vector<State> m_state;
   static constexpr int kRecent = 8;
   int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int m_nextRecent = 0;
   int m_first = 0;
   int m_count = 0;
   int m_indexFrom;
-  bool m_tolerant = false;  // near edges block chords too
+  bool m_tolerant = false;
 
   bool m_indexed = false;
   Grid m_grid;

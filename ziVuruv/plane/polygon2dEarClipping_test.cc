@@ -148,14 +148,17 @@ TEST(Polygon2dEarClippingIndex, SameTrianglesAsThePlainSearch) {
     }
     if (coin(rng) == 0) std::reverse(p.begin(), p.end());
     SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(p));
-    EarClipper plain(p.begin(), p.end(), p.size(), INT_MAX);
-    EarClipper indexed(p.begin(), p.end(), p.size(), 4);
-    std::vector<int> want;
-    std::vector<int> got;
-    const bool ok = plain.clip(want);
-    ASSERT_EQ(indexed.clip(got), ok);
-    ASSERT_EQ(got, want);
-    succeeded += ok;
+    for (bool tolerant : {false, true}) {
+      SCOPED_TRACE(tolerant ? "tolerant" : "exact");
+      EarClipper plain(p.begin(), p.end(), p.size(), INT_MAX);
+      EarClipper indexed(p.begin(), p.end(), p.size(), 4);
+      std::vector<int> want;
+      std::vector<int> got;
+      const bool ok = plain.clip(want, tolerant);
+      ASSERT_EQ(indexed.clip(got, tolerant), ok);
+      ASSERT_EQ(got, want);
+      succeeded += ok && !tolerant;
+    }
   }
   EXPECT_GT(succeeded, 2000);  // most rings are simple
 }

@@ -290,7 +290,15 @@ void polygon2d_intersection::buildEdgeGrid() {
     }
   }
   g.ends.resize(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) g.ends[static_cast<std::size_t>(k)] = m_b[m_b.next(k)].point;
+  g.lengths.resize(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const pos2d& s1 = m_b[k].point;
+    const pos2d& s2 = m_b[m_b.next(k)].point;
+    g.ends[static_cast<std::size_t>(k)] = s2;
+    const double dx = s2.x() - s1.x();
+    const double dy = s2.y() - s1.y();
+    g.lengths[static_cast<std::size_t>(k)] = std::sqrt(dx * dx + dy * dy);
+  }
   g.rank.assign(static_cast<std::size_t>(n), 0);
   int r = m_b.head;
   for (int i = 0; i < n; ++i) {
@@ -324,10 +332,10 @@ void polygon2d_intersection::pairWithRingB(int a) {
   // segment p-q: both ends of one lie on the same side of the other's line,
   // beyond the margin (cross products compared with their rounding allowed).
   const double margin = g.margin;
-  auto beyond = [margin](const pos2d& s1, const pos2d& s2, const pos2d& e1, const pos2d& e2) {
+  auto beyond = [margin](const pos2d& s1, const pos2d& s2, double len, const pos2d& e1,
+                         const pos2d& e2) {
     const double dx = s2.x() - s1.x();
     const double dy = s2.y() - s1.y();
-    const double len = std::sqrt(dx * dx + dy * dy);
     const double u = DBL_EPSILON;
     auto side = [&](const pos2d& e) {
       const double ex = e.x() - s1.x();
@@ -341,10 +349,12 @@ void polygon2d_intersection::pairWithRingB(int a) {
     const int a = side(e1);
     return a != 0 && a == side(e2);
   };
+  const double lengthA = std::sqrt((q.x() - p.x()) * (q.x() - p.x()) + (q.y() - p.y()) * (q.y() - p.y()));
   auto apart = [&](int k, const pos2d& e1, const pos2d& e2) {
     const pos2d& s1 = m_b[k].point;
     const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
-    return beyond(s1, s2, e1, e2) || beyond(e1, e2, s1, s2);
+    return beyond(s1, s2, g.lengths[static_cast<std::size_t>(k)], e1, e2) ||
+           beyond(e1, e2, lengthA, s1, s2);
   };
   ++g.query;
   g.found.clear();
@@ -419,9 +429,10 @@ namespace {
 // for ever.
 void bandHeights(double y0, double y1, double inv, int count, int b, double& lo, double& hi) {
   const double inf = std::numeric_limits<double>::infinity();
-  const double slack = 1e-9 * (std::fabs(y0) + std::fabs(y1) + (inv > 0 ? 1.0 / inv : 0.0));
-  lo = b == 0 || !(inv > 0) ? -inf : y0 + b / inv - slack;
-  hi = b == count - 1 || !(inv > 0) ? inf : y0 + (b + 1) / inv + slack;
+  const double h = inv > 0 ? 1.0 / inv : 0.0;
+  const double slack = 1e-9 * (std::fabs(y0) + std::fabs(y1) + h);
+  lo = b == 0 || !(inv > 0) ? -inf : y0 + b * h - slack;
+  hi = b == count - 1 || !(inv > 0) ? inf : y0 + (b + 1) * h + slack;
 }
 
 }  // namespace
@@ -443,9 +454,9 @@ int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b) const {
   // The farthest point of the edge to the right within those heights.
   double x = e.xhi;
   if (e.v.y() != e.w.y()) {
-    const double dy = e.w.y() - e.v.y();
-    double t0 = (lo - e.v.y()) / dy;
-    double t1 = (hi - e.v.y()) / dy;
+    const double overDy = 1.0 / (e.w.y() - e.v.y());
+    double t0 = (lo - e.v.y()) * overDy;
+    double t1 = (hi - e.v.y()) * overDy;
     if (t1 < t0) std::swap(t0, t1);
     t0 = std::clamp(t0, 0.0, 1.0);
     t1 = std::clamp(t1, 0.0, 1.0);
@@ -508,12 +519,16 @@ void polygon2d_intersection::buildBands(int which) {
     }
     bs.edges.push_back(e);
   }
+  // A few edges are quicker looked at one by one.
+  const int n = static_cast<int>(bs.edges.size());
+  bs.plain = n < kBandsFrom;
+  if (bs.plain) return;
   // About two bands per square root of the edge count, fewer when long edges
   // would be listed too often; as many columns.
-  const int n = static_cast<int>(bs.edges.size());
   std::vector<char> apart(static_cast<std::size_t>(n), 0);
   for (int i : bs.always) apart[static_cast<std::size_t>(i)] = 1;
   int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 1024);
+  long long listings = 0;
   for (;;) {
     bs.count = count;
     bs.inv = any && bs.y1 > bs.y0 ? count / (bs.y1 - bs.y0) : 0.0;
@@ -523,56 +538,62 @@ void polygon2d_intersection::buildBands(int which) {
       const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
       listed += bs.band(e.yhi + e.my) - bs.band(e.ylo - e.my) + 1;
     }
-    if (count == 1 || listed <= 32LL * n + 1024) break;
+    if (count == 1 || listed <= 32LL * n + 1024) {
+      listings = listed;
+      break;
+    }
     count /= 2;
   }
-  bs.columns = count;
+  bs.columns = std::max(1, 2 * static_cast<int>(std::sqrt(static_cast<double>(n))));
   bs.x0 = xlo;
   bs.invX = any && xhi > xlo ? count / (xhi - xlo) : 0.0;
   const std::size_t cells = static_cast<std::size_t>(bs.count) * static_cast<std::size_t>(bs.columns);
   bs.start.assign(cells + 1, 0);
   bs.throughStart.assign(cells + 1, 0);
   bs.certain.assign(cells, 0);
-  std::vector<int> fill;
-  std::vector<int> throughFill;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) {
-      for (std::size_t c = 1; c <= cells; ++c) {
-        bs.start[c] += bs.start[c - 1];
-        bs.throughStart[c] += bs.throughStart[c - 1];
+  // Where each edge goes in each of its bands, found once: a partial edge to
+  // one cell, a through edge to a run of cells of its band.
+  struct Listing {
+    int edge;
+    int first;  // the cell, or the first cell of the run
+    int last;   // -1 for a partial edge, else the last cell of the run
+  };
+  std::vector<Listing> plan;
+  plan.reserve(static_cast<std::size_t>(listings));
+  for (int i = 0; i < n; ++i) {
+    if (apart[static_cast<std::size_t>(i)]) continue;
+    const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
+    const int left = bs.leftColumn(e);
+    for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
+      const int row = b * bs.columns;
+      const int right = bs.columnOf(e, b);
+      if (!bs.through(e, b)) {
+        plan.push_back(Listing{i, row + right, -1});
+        ++bs.start[static_cast<std::size_t>(row + right) + 1];
+        continue;
       }
-      bs.items.resize(static_cast<std::size_t>(bs.start.back()));
-      bs.throughItems.resize(static_cast<std::size_t>(bs.throughStart.back()));
-      fill.assign(bs.start.begin(), bs.start.end() - 1);
-      throughFill.assign(bs.throughStart.begin(), bs.throughStart.end() - 1);
+      // Points left of column `left` see the edge wholly to their right.
+      if (left > 0) ++bs.certain[static_cast<std::size_t>(row + left - 1)];
+      if (left <= right) plan.push_back(Listing{i, row + left, row + right});
+      for (int c = left; c <= right; ++c) ++bs.throughStart[static_cast<std::size_t>(row + c) + 1];
     }
-    for (int i = 0; i < n; ++i) {
-      if (apart[static_cast<std::size_t>(i)]) continue;
-      const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
-      const int left = bs.leftColumn(e);
-      for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
-        const std::size_t row = static_cast<std::size_t>(b) * static_cast<std::size_t>(bs.columns);
-        const int right = bs.columnOf(e, b);
-        if (!bs.through(e, b)) {
-          const std::size_t cell = row + static_cast<std::size_t>(right);
-          if (pass == 0) {
-            ++bs.start[cell + 1];
-          } else {
-            bs.items[static_cast<std::size_t>(fill[cell]++)] = i;
-          }
-          continue;
-        }
-        // Points left of column `left` see the edge wholly to their right.
-        if (pass == 0 && left > 0) ++bs.certain[row + static_cast<std::size_t>(left - 1)];
-        for (int c = left; c <= right; ++c) {
-          const std::size_t cell = row + static_cast<std::size_t>(c);
-          if (pass == 0) {
-            ++bs.throughStart[cell + 1];
-          } else {
-            bs.throughItems[static_cast<std::size_t>(throughFill[cell]++)] = i;
-          }
-        }
-      }
+  }
+  for (std::size_t c = 1; c <= cells; ++c) {
+    bs.start[c] += bs.start[c - 1];
+    bs.throughStart[c] += bs.throughStart[c - 1];
+  }
+  bs.items.resize(static_cast<std::size_t>(bs.start.back()));
+  bs.throughItems.resize(static_cast<std::size_t>(bs.throughStart.back()));
+  std::vector<int> fill(bs.start.begin(), bs.start.end() - 1);
+  std::vector<int> throughFill(bs.throughStart.begin(), bs.throughStart.end() - 1);
+  for (const Listing& l : plan) {
+    if (l.last < 0) {
+      bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.first)]++)] = l.edge;
+      continue;
+    }
+    for (int c = l.first; c <= l.last; ++c) {
+      bs.throughItems[static_cast<std::size_t>(throughFill[static_cast<std::size_t>(c)]++)] =
+          l.edge;
     }
   }
   // Counted for certain in a cell: the edges certain for a cell to its right.
@@ -616,7 +637,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
     }
     return false;
   };
-  if (m_direct) {
+  if (m_direct || bs.plain) {
     for (const BandEdge& e : bs.edges) {
       if (onEdge(e)) return true;
     }

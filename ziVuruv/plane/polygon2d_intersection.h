@@ -152,6 +152,7 @@ class polygon2d_intersection {
     std::vector<int> cellStart;  // edges of cell c: items[cellStart[c] .. cellStart[c + 1])
     std::vector<int> items;
     std::vector<pos2d> ends;  // the far end of each polygon edge
+    std::vector<double> lengths;  // the length of each polygon edge
     std::vector<int> rank;    // position of each polygon edge in ring order
     std::vector<int> seen;    // stamp of the last query that found the edge
     std::vector<int> found;   // the edges of the current query
@@ -173,7 +174,8 @@ class polygon2d_intersection {
   // rightwards; a through edge is listed in every column from the one where it
   // stops counting for certain to that farthest one, and a point looks at
   // those of its own cell. An edge with a coordinate that is not finite is
-  // listed apart and always looked at.
+  // listed apart and always looked at. A ring of few edges has no grid: all
+  // its edges are looked at.
   struct BandEdge {
     pos2d v;
     pos2d w;
@@ -184,8 +186,10 @@ class polygon2d_intersection {
     double mx;   // how far p may lie to the right and still be on the edge
     double off;  // bound of |cross product| for points on the edge
   };
+  static constexpr int kBandsFrom = 48;  // fewer edges are looked at one by one
   struct Bands {
     std::vector<BandEdge> edges;
+    bool plain = false;
     double y0 = 0.0;
     double y1 = 0.0;
     double inv = 0.0;

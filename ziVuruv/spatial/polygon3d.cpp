@@ -185,7 +185,13 @@ bool polygon3d::triangulateEarClipping(List<triangle3d>& out) const {
   ziVuruv_detail::EarClipper clipper(flat.begin(), flat.end(), flat.size());
   std::vector<int> triangles;
   triangles.reserve(3 * flat.size());
-  if (!clipper.clip(triangles)) return false;
+  if (!clipper.clip(triangles)) {
+    // Once more with edges near a chord blocking it, as the plane polygon's
+    // ear clipping does.
+    triangles.clear();
+    clipper = ziVuruv_detail::EarClipper(flat.begin(), flat.end(), flat.size());
+    if (!clipper.clip(triangles, true)) return false;
+  }
   trans3d back(toXY);
   back.invert();
   auto lifted = [&](int i) {
