@@ -29,10 +29,10 @@
 #include <limits>
 #include <vector>
 
+#include "exactRing.h"
 #include "ziVuruv/points/pos2d.h"
 #include "ziVuruv/points/pos3d.h"
 #include "ziVuruv/points/vec3d.h"
-#include "exactRing.h"
 
 namespace zivuruv_fuzz {
 

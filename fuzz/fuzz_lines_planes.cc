@@ -23,7 +23,8 @@ namespace {
 
 double extentOf(const std::vector<pos3d>& pts) {
   double e = 0.0;
-  for (const pos3d& p : pts) e = std::max({e, std::fabs(p.x()), std::fabs(p.y()), std::fabs(p.z())});
+  for (const pos3d& p : pts)
+    e = std::max({e, std::fabs(p.x()), std::fabs(p.y()), std::fabs(p.z())});
   return e;
 }
 
@@ -83,7 +84,8 @@ void planes(zivuruv_fuzz::FuzzInput& in) {
   const pos3d p1 = in.point3(), p2 = in.point3(), p3 = in.point3();
   const plane3d three(p1, p2, p3);
   if (three.defined()) {
-    check(std::fabs(three.normal().length() - 1) < 1e-9, "a plane through points has a unit normal");
+    check(std::fabs(three.normal().length() - 1) < 1e-9,
+          "a plane through points has a unit normal");
   }
   const plane3d pn(in.point3(), in.vector3());
 

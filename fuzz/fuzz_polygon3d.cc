@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   List<triangle3d> triangles;
   if (poly.triangulateEarClipping(triangles) && moderate) {
     double extent = 1.0;
-    for (const pos3d& c : corners) extent = std::max({extent, std::fabs(c.x()), std::fabs(c.y()), std::fabs(c.z())});
+    for (const pos3d& c : corners)
+      extent = std::max({extent, std::fabs(c.x()), std::fabs(c.y()), std::fabs(c.z())});
     for (const triangle3d& t : triangles) {
       for (unsigned k = 0; k < 3; ++k) {
         double nearest = 1e300;

@@ -10,6 +10,7 @@
 #include "kivra/List.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/spatial/triangle3d.h"
+#include "ziVuruv/transform/locsys3d.h"
 
 namespace {
 
@@ -38,6 +39,34 @@ TEST(FuzzFindings, FiniteRingsHaveAFiniteCentre) {
     EXPECT_NEAR(centre.x(), c.centre.x(), 1e-12);
     EXPECT_NEAR(centre.y(), c.centre.y(), 1e-12);
   }
+}
+
+TEST(FuzzFindings, AxesFromNearlyParallelDirectionsAreOrthonormal) {
+  // A direction 1e-6 rad from the z axis is not parallel to it by the angular
+  // tolerance, and y = z x x came out 1e-6 long and was left so.
+  struct Case {
+    const char* name;
+    locsys3d axes;
+  };
+  const Case cases[] = {
+      {"direction next to -z", locsys3d(vec3d(0, -1e-6, -1))},
+      {"hint 5e-7 rad from x", locsys3d(vec3d(1, 0, 0), vec3d(1, 5e-7, 0))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const locsys3d& s = c.axes;
+    EXPECT_NEAR(s.x().length(), 1.0, 1e-12);
+    EXPECT_NEAR(s.y().length(), 1.0, 1e-12);
+    EXPECT_NEAR(s.z().length(), 1.0, 1e-12);
+    EXPECT_NEAR(s.x() % s.y(), 0.0, 1e-12);
+    EXPECT_NEAR(s.y() % s.z(), 0.0, 1e-12);
+    EXPECT_NEAR(s.z() % s.x(), 0.0, 1e-12);
+    EXPECT_TRUE((s.x() * s.y()).isEqual(s.z()));
+  }
+  // Parallel up to rounding stays the documented zero axes.
+  const locsys3d parallel(vec3d(1, 1, 1), vec3d(3, 3, 3));
+  EXPECT_TRUE(parallel.y().isZero());
+  EXPECT_TRUE(parallel.z().isZero());
 }
 
 TEST(DifferentialFindings, SimpleRingsWithRealCollinearRunsTriangulate) {

@@ -19,6 +19,7 @@
 //     integer polygons, within the accuracy times the perimeters.
 
 #include <algorithm>
+#include <boost/geometry.hpp>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,10 +27,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/geometry.hpp>
-
-#include "gtest/gtest.h"
 #include "generators.h"
+#include "gtest/gtest.h"
 #include "kivra/List.h"
 #include "ziVuruv/plane/polygon2d.h"
 #include "ziVuruv/spatial/triangle3d.h"
@@ -215,8 +214,8 @@ TEST(Differential, OverlapArea) {
     const double expected = bg::area(common);
     // Regions narrower than the accuracy are not reported by design.
     const double tol = 1e-9 * expected + kAccuracy * (Perimeter(a.local) + Perimeter(b.local));
-    tally.check(std::fabs(got - expected) <= tol, a.describe() + ": overlap " + Num(got) +
-                                                      " in " + std::to_string(out.size()) +
+    tally.check(std::fabs(got - expected) <= tol, a.describe() + ": overlap " + Num(got) + " in " +
+                                                      std::to_string(out.size()) +
                                                       " regions, reference " + Num(expected));
   }
 }
@@ -273,13 +272,13 @@ TEST(Differential, EarClippingCoversThePolygon) {
         const double d2 = Turn(t[b + 4], t[b + 5], t[b], t[b + 1], x, y);
         const bool in = (d0 >= -slack && d1 >= -slack && d2 >= -slack) ||
                         (d0 <= slack && d1 <= slack && d2 <= slack);
-        const bool strictly = (d0 > slack && d1 > slack && d2 > slack) ||
-                              (d0 < -slack && d1 < -slack && d2 < -slack);
+        const bool strictly =
+            (d0 > slack && d1 > slack && d2 > slack) || (d0 < -slack && d1 < -slack && d2 < -slack);
         covered = side > 0 ? in : strictly;
       }
-      cover.check(covered == (side > 0), s.describe() + ": point " + Num(x) + " " + Num(y) +
-                                             (side > 0 ? " inside is in no triangle"
-                                                       : " outside is in a triangle"));
+      cover.check(covered == (side > 0),
+                  s.describe() + ": point " + Num(x) + " " + Num(y) +
+                      (side > 0 ? " inside is in no triangle" : " outside is in a triangle"));
     }
   }
 }

@@ -206,7 +206,8 @@ inline Floor floorPlan(Rng& rng, int n) {
 inline void place(Sample& s, const std::vector<pos2d>& ring, double scale, double ox, double oy) {
   s.placed.clear();
   s.local.clear();
-  for (const pos2d& p : ring) s.placed.emplace_back(p.x() * scale + ox + s.dx, p.y() * scale + oy + s.dy);
+  for (const pos2d& p : ring)
+    s.placed.emplace_back(p.x() * scale + ox + s.dx, p.y() * scale + oy + s.dy);
   for (const pos2d& p : s.placed) s.local.emplace_back(p.x() - s.dx, p.y() - s.dy);
 }
 
@@ -282,7 +283,8 @@ inline void integerPair(std::uint64_t seed, Sample& a, Sample& b) {
     rb = skylineRing(rng, g.widths, g.depths, g.turn, g.mirror, rng.integer(0, 3));
     // Moved along the base wall by whole rooms' widths: walls coincide.
     int shift = 0;
-    for (int k = rng.integer(0, static_cast<int>(f.widths.size()) / 2); k > 0; --k) shift += f.widths[k];
+    for (int k = rng.integer(0, static_cast<int>(f.widths.size()) / 2); k > 0; --k)
+      shift += f.widths[k];
     place(a, ra, 1, 0, 0);
     std::vector<pos2d> moved;
     for (const pos2d& p : rb) moved.emplace_back(p.x(), p.y());

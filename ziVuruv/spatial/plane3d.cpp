@@ -78,10 +78,10 @@ vec3d smallestEigenvector(const double s[6]) {
         // The rotation in the (i, j) plane that zeroes a[i][j]; its tangent
         // is the smaller root of t^2 + 2*theta*t - 1 = 0.
         const double theta = (a[j][j] - a[i][i]) / (2 * a[i][j]);
-        const double t = std::fabs(theta) > 1e150
-                             ? 1 / (2 * theta)
-                             : std::copysign(1.0, theta) /
-                                   (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double t =
+            std::fabs(theta) > 1e150
+                ? 1 / (2 * theta)
+                : std::copysign(1.0, theta) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
         const double cs = 1 / std::sqrt(t * t + 1);
         const double sn = t * cs;
         for (int k = 0; k < 3; ++k) {

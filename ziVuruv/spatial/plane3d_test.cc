@@ -77,8 +77,8 @@ TEST(Plane3d, FailedConstructionsAreUndefined) {
       {"cloud with NaN", plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
                                                     pos3d(kNaN, 0, 0)})},
       {"cloud with an infinite point",
-       plane3d(std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0),
-                                  pos3d(0, 0, kInf)})},
+       plane3d(
+           std::vector<pos3d>{pos3d(0, 0, 0), pos3d(1, 0, 0), pos3d(0, 1, 0), pos3d(0, 0, kInf)})},
       {"collinear cloud",
        plane3d(std::vector<pos3d>{pos3d(1, 1, 1), pos3d(2, 2, 2), pos3d(4, 4, 4), pos3d(7, 7, 7)})},
       {"octahedron corners",
@@ -350,8 +350,8 @@ TEST(Plane3d, LeastSquaresFindsTheSamePlaneAtAnyScale) {
     double size;
     double offset;
   };
-  const Case cases[] = {{1e-6, 0},  {1e-4, 0},   {1e-3, 5},   {0.03, 0},   {1e-2, 100},
-                        {1, 0},     {1, 1e6},    {1e3, -2e4}, {1e6, 0},    {1e9, 0}};
+  const Case cases[] = {{1e-6, 0}, {1e-4, 0}, {1e-3, 5},   {0.03, 0}, {1e-2, 100},
+                        {1, 0},    {1, 1e6},  {1e3, -2e4}, {1e6, 0},  {1e9, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size << " offset " << c.offset);
     std::vector<pos3d> points;

@@ -231,7 +231,8 @@ TEST_F(Triangle3dTest, SegmentCrossing) {
       {"in the plane, the other way", line3d(pos3d(5, 1, 0), pos3d(-1, 1, 0)), true,
        pos3d(3, 1, 0)},
       {"in the plane, missing", line3d(pos3d(-1, 6, 0), pos3d(6, 6, 0)), false, untouched},
-      {"in the plane, too short to reach", line3d(pos3d(-3, 1, 0), pos3d(-2, 1, 0)), false, untouched},
+      {"in the plane, too short to reach", line3d(pos3d(-3, 1, 0), pos3d(-2, 1, 0)), false,
+       untouched},
       {"without length", line3d(pos3d(1, 1, 0), pos3d(1, 1, 0)), false, untouched},
       {"NaN", line3d(pos3d(1, kNaN, -1), pos3d(1, 1, 1)), false, untouched},
   };

@@ -14,7 +14,11 @@
 //
 // The vec3d normalisation rule applies: a vector shorter than the accuracy is
 // left as it is. A zero x, or a provisional z parallel to x, therefore gives
-// zero (or negligible) axes rather than an error. The constructor from a
+// zero (or negligible) axes rather than an error. A unit x and a unit
+// provisional z less than 1e-6 rad apart but not parallel by the angular
+// tolerance give a y that short all the same; it is scaled to unit length
+// (zero up to rounding, below a sine of 1e-12, it is taken as parallel and
+// made zero), so that the axes stay unit. The constructor from a
 // matrix and `matrix(m)` store the columns as given; `rotateX`, `rotateY` and
 // `rotateZ` turn the axes as they are, without renormalising.
 //
@@ -158,10 +162,17 @@ class ZIVURUV_API locsys3d {
     x_.normalise();
     z_.normalise();
     y_ = z_.cross(x_);
-    y_.normalise();
+    const double sine = y_.length();
+    if (isUnit(x_) && isUnit(z_) && sine < 1e-6) {
+      y_ = sine > 1e-12 ? y_ * (1 / sine) : vec3d(0, 0, 0);
+    } else {
+      y_.normalise();
+    }
     z_ = x_.cross(y_);
     z_.normalise();
   }
+
+  static bool isUnit(const vec3d& v) { return std::fabs(v.length() - 1.0) < 1e-9; }
 
   // a * fa + b * fb.
   static vec3d combine(const vec3d& a, double fa, const vec3d& b, double fb) {
