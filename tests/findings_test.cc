@@ -41,6 +41,35 @@ TEST(FuzzFindings, FiniteRingsHaveAFiniteCentre) {
   }
 }
 
+TEST(FuzzFindings, OverlapIsReportedOnceInEitherOrder) {
+  struct Case {
+    const char* name;
+    std::vector<pos2d> a;
+    std::vector<pos2d> b;
+    double area;
+  };
+  const Case cases[] = {
+      // A is B's triangle with a run of collinear vertices along one edge;
+      // B ∩ A went round the same triangle twice.
+      {"triangle against itself with collinear vertices on an edge",
+       {{57, 83}, {102, 57}, {49, 102}, {-4, 147}, {-57, 192}, {-110, 237}, {-163, 282},
+        {-216, 327}},
+       {{-216, 327}, {57, 83}, {102, 57}},
+       1941},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const polygon2d a = Ring(c.a), b = Ring(c.b);
+    for (const bool aFirst : {true, false}) {
+      SCOPED_TRACE(aFirst ? "A with B" : "B with A");
+      List<polygon2d> regions;
+      ASSERT_TRUE(aFirst ? a.intersect(b, regions) : b.intersect(a, regions));
+      ASSERT_EQ(regions.size(), 1u);
+      EXPECT_NEAR(regions.front().area(), c.area, 1e-9);
+    }
+  }
+}
+
 TEST(FuzzFindings, AxesFromNearlyParallelDirectionsAreOrthonormal) {
   // A direction 1e-6 rad from the z axis is not parallel to it by the angular
   // tolerance, and y = z x x came out 1e-6 long and was left so.

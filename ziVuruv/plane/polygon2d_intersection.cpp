@@ -784,8 +784,12 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
     perimeter += p.dist(q);
   }
   if (!(std::fabs(twiceArea) >= ziVuruvBase::accuracy() * perimeter)) return false;
+  if (retraces(twiceArea, perimeter)) return false;
   polygon2d region;
   for (const pos2d& v : m_pathWorld) region.push_back(v);
+  polygon2d local;
+  for (const pos2d& v : m_path) local.push_back(v);
+  m_traced.emplace_back(std::fabs(twiceArea), std::move(local));
   out.push_back(std::move(region));
   // The edges of this region bound no other: later walks keep off them, so
   // that no region is traced twice.
@@ -801,6 +805,29 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
   return true;
 }
 
+// Regions of one intersection share no area. A walk that starts on a vertex
+// lying on the boundary of a region already found, but not on one of its
+// recorded edges (a run of collinear vertices along a shared edge where only
+// some were paired), can go round that region again: it has the same area and
+// every vertex on or inside it.
+bool polygon2d_intersection::retraces(double twiceArea, double perimeter) const {
+  const double area = std::fabs(twiceArea);
+  for (const auto& [otherArea, other] : m_traced) {
+    if (!(std::fabs(area - otherArea) <= 1e-9 * otherArea + ziVuruvBase::accuracy() * perimeter)) {
+      continue;
+    }
+    bool inside = true;
+    for (const pos2d& p : m_path) {
+      if (!other.within(p, true)) {
+        inside = false;
+        break;
+      }
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
 bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
   if (m_runaway) return false;
   buildBands(0);
@@ -813,6 +840,7 @@ bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
     m_edgeInside[k].assign(n, kUnknown);
     m_used[k].assign(n, 0);
   }
+  m_traced.clear();
   m_path.reserve(static_cast<std::size_t>(m_a.count + m_b.count) + 1);
   m_pathWorld.reserve(m_path.capacity());
   bool found = false;

@@ -50,6 +50,7 @@
 #ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 #define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 
+#include <utility>
 #include <vector>
 
 #include "kivra/List.h"
@@ -227,6 +228,10 @@ class polygon2d_intersection {
   std::vector<signed char> m_pointInside[2];
   std::vector<signed char> m_edgeInside[2];
   std::vector<char> m_used[2];  // edges of the regions traced so far
+  // The regions traced so far, in the engine's coordinates, with twice their
+  // area: a walk that only re-traces one of them is not reported again.
+  std::vector<std::pair<double, polygon2d>> m_traced;
+  bool retraces(double twiceArea, double perimeter) const;
   std::vector<int> m_failStamp[2];
   std::vector<int> m_failDepth[2];
   int m_stamp = 0;
