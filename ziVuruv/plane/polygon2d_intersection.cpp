@@ -82,7 +82,61 @@ int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p, const
 // ----------------------------------------------------------------------------
 // Construction and stage 1
 
+template <class F>
+void polygon2d_intersection::forEachBuffer(polygon2d_intersection& o, F f) {
+  f(m_a.rec, o.m_a.rec);
+  f(m_b.rec, o.m_b.rec);
+  EdgeGrid& g = m_grid;
+  EdgeGrid& h = o.m_grid;
+  f(g.cellStart, h.cellStart);
+  f(g.items, h.items);
+  f(g.ends, h.ends);
+  f(g.lengths, h.lengths);
+  f(g.rank, h.rank);
+  f(g.seen, h.seen);
+  f(g.found, h.found);
+  for (int k = 0; k < 2; ++k) {
+    Bands& b = m_bands[k];
+    Bands& c = o.m_bands[k];
+    f(b.edges, c.edges);
+    f(b.start, c.start);
+    f(b.items, c.items);
+    f(b.throughStart, c.throughStart);
+    f(b.throughItems, c.throughItems);
+    f(b.certain, c.certain);
+    f(b.always, c.always);
+    f(m_state[k], o.m_state[k]);
+  }
+  f(m_path, o.m_path);
+  f(m_pathWorld, o.m_pathWorld);
+  f(m_stack, o.m_stack);
+  f(m_traced, o.m_traced);
+  f(m_tracedPoints, o.m_tracedPoints);
+}
+
+polygon2d_intersection& polygon2d_intersection::spare() {
+  static thread_local polygon2d_intersection s;
+  return s;
+}
+
+polygon2d_intersection::~polygon2d_intersection() {
+  polygon2d_intersection& s = spare();
+  if (&s == this) return;
+  // Storage beyond this many bytes is freed rather than kept for the thread.
+  constexpr std::size_t kKeep = 256 * 1024;
+  std::size_t bytes = 0;
+  forEachBuffer(s, [&bytes](auto& mine, auto&) {
+    bytes += mine.capacity() * sizeof(mine[0]);
+  });
+  if (bytes > kKeep) return;
+  forEachBuffer(s, [](auto& mine, auto& theirs) {
+    mine.clear();
+    if (mine.capacity() > theirs.capacity()) mine.swap(theirs);
+  });
+}
+
 polygon2d_intersection::polygon2d_intersection(const polygon2d& p, const polygon2d& q) {
+  forEachBuffer(spare(), [](auto& mine, auto& theirs) { mine.swap(theirs); });
   // The work is done relative to a local origin, the middle of the common box:
   // far from the origin the products of absolute coordinates would lose the
   // crossings' digits.
@@ -214,12 +268,7 @@ void polygon2d_intersection::pair(int a, int b) {
   }
 }
 
-void polygon2d_intersection::buildEdgeGrid() {
-  EdgeGrid& g = m_grid;
-  g.usable = false;
-  const int n = m_b.count;
-  if (n < 16 || m_direct) return;  // few edges: pairing them all is as quick
-
+bool polygon2d_intersection::pairingMargin(double& margin) const {
   // The size of the coordinates and of the edges' extents, over both rings.
   double c = 0.0;
   double lmax = 0.0;
@@ -229,7 +278,7 @@ void polygon2d_intersection::buildEdgeGrid() {
       const double ext[] = {std::fabs(r.point.x()), std::fabs(r.point.y()),
                             std::fabs(q.x() - r.point.x()), std::fabs(q.y() - r.point.y())};
       for (double e : ext) {
-        if (!std::isfinite(e)) return;
+        if (!std::isfinite(e)) return false;
       }
       c = std::max(c, std::max(ext[0], ext[1]));
       lmax = std::max(lmax, std::max(ext[2], ext[3]));
@@ -242,13 +291,28 @@ void polygon2d_intersection::buildEdgeGrid() {
   // it by rounding. Bounds of the rounding errors, each taken four times over.
   const double u = DBL_EPSILON / 2.0;
   const double acc = ziVuruvBase::accuracy();
-  if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return;
+  if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return false;
   const double crossing =
       (64.0 * u * c * c * lmax + 64.0 * u * c * lmax * lmax) / acc + 8.0 * u * c;
-  const double margin =
-      4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
-  if (!(margin < c)) return;  // the bounds assume crossings near the polygons
+  margin = 4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
+  return margin < c;  // the bounds assume crossings near the polygons
+}
+
+void polygon2d_intersection::buildEdgeGrid() {
+  EdgeGrid& g = m_grid;
+  g.usable = false;
+  g.boxes = false;
+  if (m_direct) return;
+  double margin = 0.0;
+  if (!pairingMargin(margin)) return;
   g.margin = margin;
+  const int n = m_b.count;
+  if (n < 16) {
+    // Few edges: walking the ring is quicker than a grid, once the pairs
+    // whose boxes lie farther apart than the margin are passed over.
+    g.boxes = true;
+    return;
+  }
 
   // A grid of about one cell per edge over ring B's box.
   double x0 = m_b[0].point.x();
@@ -315,8 +379,27 @@ void polygon2d_intersection::pairWithRingB(int a) {
   if (!g.usable) {
     // The walk runs one step past the ring's current size, so records
     // inserted meanwhile are visited and the first record is paired again.
+    // Records inserted on a's edge only shorten it: its first box holds
+    // every later one.
+    const pos2d& p = m_a[a].point;
+    const pos2d& q = m_a[m_a.next(a)].point;
+    const double m = g.margin;
+    const double x0 = std::min(p.x(), q.x()) - m;
+    const double x1 = std::max(p.x(), q.x()) + m;
+    const double y0 = std::min(p.y(), q.y()) - m;
+    const double y1 = std::max(p.y(), q.y()) + m;
     int b = m_b.head;
     for (int j = 0; j < m_b.count + 1 && !m_runaway; ++j) {
+      const int b2 = m_b.next(b);
+      if (g.boxes) {
+        const pos2d& s = m_b[b].point;
+        const pos2d& t = m_b[b2].point;
+        if (std::max(s.x(), t.x()) < x0 || std::min(s.x(), t.x()) > x1 ||
+            std::max(s.y(), t.y()) < y0 || std::min(s.y(), t.y()) > y1) {
+          b = b2;
+          continue;
+        }
+      }
       pair(a, b);
       b = m_b.next(b);
     }
@@ -350,9 +433,18 @@ void polygon2d_intersection::pairWithRingB(int a) {
     return a != 0 && a == side(e2);
   };
   const double lengthA = std::sqrt((q.x() - p.x()) * (q.x() - p.x()) + (q.y() - p.y()) * (q.y() - p.y()));
+  const double bx0 = std::min(p.x(), q.x()) - margin;
+  const double bx1 = std::max(p.x(), q.x()) + margin;
+  const double by0 = std::min(p.y(), q.y()) - margin;
+  const double by1 = std::max(p.y(), q.y()) + margin;
   auto apart = [&](int k, const pos2d& e1, const pos2d& e2) {
     const pos2d& s1 = m_b[k].point;
     const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
+    // Boxes farther apart than the margin first: the cheapest test.
+    if (std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+        std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1) {
+      return true;
+    }
     return beyond(s1, s2, g.lengths[static_cast<std::size_t>(k)], e1, e2) ||
            beyond(e1, e2, lengthA, s1, s2);
   };
@@ -612,7 +704,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
   // The edge's verdict: true when p lies on it; otherwise it counts its
   // crossing of the ray from p towards +x (even-odd rule). The order of the
   // edges does not matter.
-  auto onEdge = [&](const BandEdge& e) {
+  auto onEdge = [&](const BandEdge& e) __attribute__((always_inline)) {
     // Quick rejection of an edge that p can neither lie on nor be counted for.
     if (p.y() < e.ylo - e.my || p.y() > e.yhi + e.my) return false;
     if (p.x() > e.xhi + e.mx) return false;
@@ -662,7 +754,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
 
 // The rings do not change during the tracing, so each inside test is made once.
 bool polygon2d_intersection::pointInside(int ring, int r) {
-  signed char& known = m_pointInside[ring][static_cast<std::size_t>(r)];
+  signed char& known = m_state[ring][static_cast<std::size_t>(r)].pointInside;
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
     known = inside(1 - ring, c[r].point) ? kYes : kNo;
@@ -671,7 +763,7 @@ bool polygon2d_intersection::pointInside(int ring, int r) {
 }
 
 bool polygon2d_intersection::edgeInside(int ring, int r) {
-  signed char& known = m_edgeInside[ring][static_cast<std::size_t>(r)];
+  signed char& known = m_state[ring][static_cast<std::size_t>(r)].edgeInside;
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
     known = inside(1 - ring, interpolatePoints(c[r].point, c[c.next(r)].point, 0.5)) ? kYes : kNo;
@@ -696,8 +788,8 @@ bool polygon2d_intersection::walk(int start, int startRing) {
     m_path.pop_back();
     m_pathWorld.pop_back();
     std::size_t r = static_cast<std::size_t>(f.rec);
-    int& stamp = m_failStamp[f.ring][r];
-    int& depth = m_failDepth[f.ring][r];
+    int& stamp = m_state[f.ring][r].failStamp;
+    int& depth = m_state[f.ring][r].failDepth;
     if (stamp != m_stamp || f.depth < depth) depth = f.depth;
     stamp = m_stamp;
     m_stack.pop_back();
@@ -729,7 +821,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
         if (!m_path.empty() && pt == m_path.front()) return true;  // closed
         const std::size_t r = static_cast<std::size_t>(f.rec);
         const bool failedBefore =
-            m_failStamp[f.ring][r] == m_stamp && m_failDepth[f.ring][r] <= f.depth;
+            m_state[f.ring][r].failStamp == m_stamp && m_state[f.ring][r].failDepth <= f.depth;
         if (m_path.size() >= guard || failedBefore) {
           m_stack.pop_back();
           break;
@@ -787,9 +879,8 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
   if (retraces(twiceArea, perimeter)) return false;
   polygon2d region;
   for (const pos2d& v : m_pathWorld) region.push_back(v);
-  polygon2d local;
-  for (const pos2d& v : m_path) local.push_back(v);
-  m_traced.emplace_back(std::fabs(twiceArea), std::move(local));
+  m_traced.push_back(Traced{std::fabs(twiceArea), m_tracedPoints.size(), m_path.size()});
+  m_tracedPoints.insert(m_tracedPoints.end(), m_path.begin(), m_path.end());
   out.push_back(std::move(region));
   // The edges of this region bound no other: later walks keep off them, so
   // that no region is traced twice.
@@ -797,9 +888,9 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
     const Frame& f = m_stack[i];
     if (f.state == kAfterSwitch) {
       const Ring& c = f.ring == 0 ? m_a : m_b;
-      m_used[1 - f.ring][static_cast<std::size_t>(c[f.rec].link)] = 1;
+      m_state[1 - f.ring][static_cast<std::size_t>(c[f.rec].link)].used = 1;
     } else {
-      m_used[f.ring][static_cast<std::size_t>(f.rec)] = 1;
+      m_state[f.ring][static_cast<std::size_t>(f.rec)].used = 1;
     }
   }
   return true;
@@ -812,10 +903,13 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
 // every vertex on or inside it.
 bool polygon2d_intersection::retraces(double twiceArea, double perimeter) const {
   const double area = std::fabs(twiceArea);
-  for (const auto& [otherArea, other] : m_traced) {
+  for (const Traced& t : m_traced) {
+    const double otherArea = t.twiceArea;
     if (!(std::fabs(area - otherArea) <= 1e-9 * otherArea + ziVuruvBase::accuracy() * perimeter)) {
       continue;
     }
+    polygon2d other;
+    for (std::size_t i = 0; i < t.count; ++i) other.push_back(m_tracedPoints[t.first + i]);
     bool inside = true;
     for (const pos2d& p : m_path) {
       if (!other.within(p, true)) {
@@ -834,13 +928,10 @@ bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
   buildBands(1);
   for (int k = 0; k < 2; ++k) {
     const std::size_t n = (k == 0 ? m_a : m_b).rec.size();
-    m_failStamp[k].assign(n, 0);
-    m_failDepth[k].assign(n, 0);
-    m_pointInside[k].assign(n, kUnknown);
-    m_edgeInside[k].assign(n, kUnknown);
-    m_used[k].assign(n, 0);
+    m_state[k].assign(n, RecordState{});
   }
   m_traced.clear();
+  m_tracedPoints.clear();
   m_path.reserve(static_cast<std::size_t>(m_a.count + m_b.count) + 1);
   m_pathWorld.reserve(m_path.capacity());
   bool found = false;

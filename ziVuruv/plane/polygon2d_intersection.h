@@ -50,6 +50,7 @@
 #ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 #define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,10 @@ class polygon2d_intersection {
  public:
   // Rings from p and q with one orientation; common box of their bounds.
   polygon2d_intersection(const polygon2d& p, const polygon2d& q);
+  // Hands the working storage back to the thread's spare (see below).
+  ~polygon2d_intersection();
+  polygon2d_intersection(const polygon2d_intersection&) = delete;
+  polygon2d_intersection& operator=(const polygon2d_intersection&) = delete;
 
   // Makes stages 2 and 3 pair every edge with every edge and scan whole rings
   // instead of using their grids: the plain search that the grids must agree
@@ -80,6 +85,16 @@ class polygon2d_intersection {
   bool trace_regions(List<polygon2d>& out);
 
  private:
+  // The thread's spare engine, holding no rings, only storage: an engine takes
+  // the spare's vectors when it is built and gives them back, emptied, when it
+  // is destroyed, so that intersecting small polygons over and over does not
+  // allocate its working storage every time. Storage beyond a limit is freed.
+  polygon2d_intersection() = default;
+  static polygon2d_intersection& spare();
+  // Calls f(mine, theirs) for every vector of working storage.
+  template <class F>
+  void forEachBuffer(polygon2d_intersection& o, F f);
+
   struct Record {
     pos2d point;  // relative to the local origin
     pos2d world;  // where it lies: a polygon vertex as given, a crossing moved back
@@ -119,6 +134,10 @@ class polygon2d_intersection {
   void pairWithRingB(int a);
   // Prepares the search for the edges of ring B near an edge of ring A.
   void buildEdgeGrid();
+  // How far apart two edges' boxes may lie when pairing them can still find
+  // something; false when no such bound holds (coordinates not finite, or too
+  // large for the accuracy).
+  bool pairingMargin(double& margin) const;
   // Prepares the inside tests of stage 3.
   void buildBands(int ring);
   // Whether record r of ring `ring` lies inside the other ring.
@@ -126,7 +145,7 @@ class polygon2d_intersection {
   // Whether the midpoint of the edge from record r lies inside the other ring.
   bool edgeInside(int ring, int r);
   // Whether the edge from record r of ring `ring` bounds a region traced before.
-  bool edgeUsed(int ring, int r) const { return m_used[ring][static_cast<std::size_t>(r)] != 0; }
+  bool edgeUsed(int ring, int r) const { return m_state[ring][static_cast<std::size_t>(r)].used != 0; }
   bool trace(int start, int ring, List<polygon2d>& out);
   bool walk(int start, int ring);
 
@@ -143,6 +162,7 @@ class polygon2d_intersection {
   // of ring A are paired with it, in ring order.
   struct EdgeGrid {
     bool usable = false;
+    bool boxes = false;  // no grid, but pairs farther apart than `margin` are passed over
     double margin = 0.0;
     double x0 = 0.0;
     double y0 = 0.0;
@@ -225,15 +245,27 @@ class polygon2d_intersection {
   std::vector<pos2d> m_path;
   std::vector<pos2d> m_pathWorld;
   std::vector<Frame> m_stack;
-  std::vector<signed char> m_pointInside[2];
-  std::vector<signed char> m_edgeInside[2];
-  std::vector<char> m_used[2];  // edges of the regions traced so far
+  // What stage 3 knows of each record: the inside tests made (-1 not yet,
+  // 0 no, 1 yes), whether its edge bounds a region traced so far, and the walk
+  // and depth at which it last failed.
+  struct RecordState {
+    signed char pointInside = -1;
+    signed char edgeInside = -1;
+    char used = 0;
+    int failStamp = 0;
+    int failDepth = 0;
+  };
+  std::vector<RecordState> m_state[2];
   // The regions traced so far, in the engine's coordinates, with twice their
   // area: a walk that only re-traces one of them is not reported again.
-  std::vector<std::pair<double, polygon2d>> m_traced;
+  struct Traced {
+    double twiceArea;
+    std::size_t first;  // its vertices: m_tracedPoints[first .. first + count)
+    std::size_t count;
+  };
+  std::vector<Traced> m_traced;
+  std::vector<pos2d> m_tracedPoints;
   bool retraces(double twiceArea, double perimeter) const;
-  std::vector<int> m_failStamp[2];
-  std::vector<int> m_failDepth[2];
   int m_stamp = 0;
 };
 
