@@ -95,6 +95,7 @@ void polygon2d_intersection::forEachBuffer(polygon2d_intersection& o, F f) {
   f(g.rank, h.rank);
   f(g.seen, h.seen);
   f(g.found, h.found);
+  f(g.order, h.order);
   for (int k = 0; k < 2; ++k) {
     Bands& b = m_bands[k];
     Bands& c = o.m_bands[k];
@@ -307,10 +308,20 @@ void polygon2d_intersection::buildEdgeGrid() {
   if (!pairingMargin(margin)) return;
   g.margin = margin;
   const int n = m_b.count;
+  g.order.clear();
+  g.foundFor = -1;
   if (n < 16) {
-    // Few edges: walking the ring is quicker than a grid, once the pairs
-    // whose boxes lie farther apart than the margin are passed over.
+    // Few edges: their boxes are looked at one by one, in ring order.
+    g.ends.resize(static_cast<std::size_t>(n));
+    int r = m_b.head;
+    for (int i = 0; i < n; ++i) {
+      const int nx = m_b.next(r);
+      g.ends[static_cast<std::size_t>(r)] = m_b[nx].point;
+      g.order.push_back(r);
+      r = nx;
+    }
     g.boxes = true;
+    g.usable = true;
     return;
   }
 
@@ -379,27 +390,8 @@ void polygon2d_intersection::pairWithRingB(int a) {
   if (!g.usable) {
     // The walk runs one step past the ring's current size, so records
     // inserted meanwhile are visited and the first record is paired again.
-    // Records inserted on a's edge only shorten it: its first box holds
-    // every later one.
-    const pos2d& p = m_a[a].point;
-    const pos2d& q = m_a[m_a.next(a)].point;
-    const double m = g.margin;
-    const double x0 = std::min(p.x(), q.x()) - m;
-    const double x1 = std::max(p.x(), q.x()) + m;
-    const double y0 = std::min(p.y(), q.y()) - m;
-    const double y1 = std::max(p.y(), q.y()) + m;
     int b = m_b.head;
     for (int j = 0; j < m_b.count + 1 && !m_runaway; ++j) {
-      const int b2 = m_b.next(b);
-      if (g.boxes) {
-        const pos2d& s = m_b[b].point;
-        const pos2d& t = m_b[b2].point;
-        if (std::max(s.x(), t.x()) < x0 || std::min(s.x(), t.x()) > x1 ||
-            std::max(s.y(), t.y()) < y0 || std::min(s.y(), t.y()) > y1) {
-          b = b2;
-          continue;
-        }
-      }
       pair(a, b);
       b = m_b.next(b);
     }
@@ -448,26 +440,55 @@ void polygon2d_intersection::pairWithRingB(int a) {
     return beyond(s1, s2, g.lengths[static_cast<std::size_t>(k)], e1, e2) ||
            beyond(e1, e2, lengthA, s1, s2);
   };
-  ++g.query;
-  g.found.clear();
-  forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
-    for (int i = g.cellStart[static_cast<std::size_t>(at)];
-         i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
-      const int k = g.items[static_cast<std::size_t>(i)];
-      if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
-      g.seen[static_cast<std::size_t>(k)] = g.query;
-      if (apart(k, p, q)) continue;
+  // Whether the edge from record b of ring B lies farther than the margin
+  // from a's edge: pairing them then does nothing.
+  auto boxesApart = [&](int b) {
+    const pos2d& s1 = m_b[b].point;
+    const pos2d& s2 = m_b[m_b.next(b)].point;
+    return std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+           std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1;
+  };
+  // The records after a polygon vertex lie on its edge, so the edges found
+  // near that vertex's whole edge serve them too: those apart from a shorter
+  // piece pair with it to no effect.
+  const int owner = m_a[a].owner;
+  if (owner != g.foundFor && g.boxes) {
+    g.foundFor = owner;
+    g.found.clear();
+    for (int k : g.order) {
+      const pos2d& s1 = m_b[k].point;
+      const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
+      if (std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+          std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1) {
+        continue;
+      }
       g.found.push_back(k);
     }
-  });
-  std::sort(g.found.begin(), g.found.end(), [&](int x, int y) {
-    return g.rank[static_cast<std::size_t>(x)] < g.rank[static_cast<std::size_t>(y)];
-  });
+  } else if (owner != g.foundFor) {
+    g.foundFor = owner;
+    ++g.query;
+    g.found.clear();
+    forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
+      for (int i = g.cellStart[static_cast<std::size_t>(at)];
+           i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
+        const int k = g.items[static_cast<std::size_t>(i)];
+        if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
+        g.seen[static_cast<std::size_t>(k)] = g.query;
+        if (apart(k, p, q)) continue;
+        g.found.push_back(k);
+      }
+    });
+    std::sort(g.found.begin(), g.found.end(), [&](int x, int y) {
+      return g.rank[static_cast<std::size_t>(x)] < g.rank[static_cast<std::size_t>(y)];
+    });
+  }
   for (int k : g.found) {
     int b = k;
     do {
-      pair(a, b);
-      if (m_runaway) return;
+      if (!boxesApart(b)) {
+        pair(a, b);
+        if (m_runaway) return;
+      }
       b = m_b.next(b);
     } while (b != k && m_b[b].owner == k && b != m_b.head);
   }
@@ -477,7 +498,7 @@ void polygon2d_intersection::pairWithRingB(int a) {
   int b = m_b.head;
   while (steps > 0 && !m_runaway) {
     const int before = m_b.count;
-    pair(a, b);
+    if (!boxesApart(b)) pair(a, b);
     steps += m_b.count - before - 1;
     b = m_b.next(b);
   }

@@ -162,7 +162,7 @@ class polygon2d_intersection {
   // of ring A are paired with it, in ring order.
   struct EdgeGrid {
     bool usable = false;
-    bool boxes = false;  // no grid, but pairs farther apart than `margin` are passed over
+    bool boxes = false;  // no cells: every polygon edge's box is looked at, in `order`
     double margin = 0.0;
     double x0 = 0.0;
     double y0 = 0.0;
@@ -177,6 +177,8 @@ class polygon2d_intersection {
     std::vector<int> rank;    // position of each polygon edge in ring order
     std::vector<int> seen;    // stamp of the last query that found the edge
     std::vector<int> found;   // the edges of the current query
+    int foundFor = -1;        // the polygon vertex of ring A whose edge they are near
+    std::vector<int> order;   // the polygon edges of ring B in ring order (few edges only)
     int query = 0;
   };
   EdgeGrid m_grid;
