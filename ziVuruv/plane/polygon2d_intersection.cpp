@@ -3,6 +3,7 @@
 #include "ziVuruv/plane/polygon2d_intersection.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -96,6 +97,7 @@ void polygon2d_intersection::forEachBuffer(polygon2d_intersection& o, F f) {
   f(g.seen, h.seen);
   f(g.found, h.found);
   f(g.order, h.order);
+  f(g.box, h.box);
   for (int k = 0; k < 2; ++k) {
     Bands& b = m_bands[k];
     Bands& c = o.m_bands[k];
@@ -106,6 +108,12 @@ void polygon2d_intersection::forEachBuffer(polygon2d_intersection& o, F f) {
     f(b.throughItems, c.throughItems);
     f(b.certain, c.certain);
     f(b.always, c.always);
+    f(b.bandLo, c.bandLo);
+    f(b.bandHi, c.bandHi);
+    f(b.apart, c.apart);
+    f(b.plan, c.plan);
+    f(b.fill, c.fill);
+    f(b.throughFill, c.throughFill);
     f(m_state[k], o.m_state[k]);
   }
   f(m_path, o.m_path);
@@ -310,14 +318,23 @@ void polygon2d_intersection::buildEdgeGrid() {
   const int n = m_b.count;
   g.order.clear();
   g.foundFor = -1;
-  if (n < 16) {
+  if (n < kGridFrom) {
     // Few edges: their boxes are looked at one by one, in ring order.
+    g.box.clear();
     g.ends.resize(static_cast<std::size_t>(n));
+    g.lengths.resize(static_cast<std::size_t>(n));
     int r = m_b.head;
     for (int i = 0; i < n; ++i) {
       const int nx = m_b.next(r);
-      g.ends[static_cast<std::size_t>(r)] = m_b[nx].point;
+      const pos2d& s1 = m_b[r].point;
+      const pos2d& s2 = m_b[nx].point;
+      g.ends[static_cast<std::size_t>(r)] = s2;
+      const double dx = s2.x() - s1.x();
+      const double dy = s2.y() - s1.y();
+      g.lengths[static_cast<std::size_t>(r)] = std::sqrt(dx * dx + dy * dy);
       g.order.push_back(r);
+      g.box.push_back({std::min(s1.x(), s2.x()), std::max(s1.x(), s2.x()),
+                       std::min(s1.y(), s2.y()), std::max(s1.y(), s2.y())});
       r = nx;
     }
     g.boxes = true;
@@ -455,13 +472,11 @@ void polygon2d_intersection::pairWithRingB(int a) {
   if (owner != g.foundFor && g.boxes) {
     g.foundFor = owner;
     g.found.clear();
-    for (int k : g.order) {
-      const pos2d& s1 = m_b[k].point;
-      const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
-      if (std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
-          std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1) {
-        continue;
-      }
+    for (std::size_t i = 0; i < g.order.size(); ++i) {
+      const std::array<double, 4>& e = g.box[i];
+      if (e[1] < bx0 || e[0] > bx1 || e[3] < by0 || e[2] > by1) continue;
+      const int k = g.order[i];
+      if (apart(k, p, q)) continue;
       g.found.push_back(k);
     }
   } else if (owner != g.foundFor) {
@@ -551,23 +566,16 @@ void bandHeights(double y0, double y1, double inv, int count, int b, double& lo,
 }  // namespace
 
 bool polygon2d_intersection::Bands::through(const BandEdge& e, int b) const {
-  double lo = 0.0;
-  double hi = 0.0;
-  bandHeights(y0, y1, inv, count, b, lo, hi);
-  return e.ylo < lo && e.yhi > hi;
+  return e.ylo < bandLo[static_cast<std::size_t>(b)] && e.yhi > bandHi[static_cast<std::size_t>(b)];
 }
 
-int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b) const {
+int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b, double overDy) const {
   // The heights of the points of band b, widened by the edge's margin.
-  double lo = 0.0;
-  double hi = 0.0;
-  bandHeights(y0, y1, inv, count, b, lo, hi);
-  lo -= e.my;
-  hi += e.my;
+  const double lo = bandLo[static_cast<std::size_t>(b)] - e.my;
+  const double hi = bandHi[static_cast<std::size_t>(b)] + e.my;
   // The farthest point of the edge to the right within those heights.
   double x = e.xhi;
   if (e.v.y() != e.w.y()) {
-    const double overDy = 1.0 / (e.w.y() - e.v.y());
     double t0 = (lo - e.v.y()) * overDy;
     double t1 = (hi - e.v.y()) * overDy;
     if (t1 < t0) std::swap(t0, t1);
@@ -597,8 +605,8 @@ void polygon2d_intersection::buildBands(int which) {
     const pos2d& pw = ring[ring.next(v)].point;
     v = ring.next(v);
     BandEdge e{
-        pv,  pw, std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()), 0.0,
-        0.0, 0.0};
+        pv,  pw,  std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()),
+        0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     // The margins exceed the accuracy band of the boundary test, also beyond
     // the edge's ends and after rounding.
     e.my = acc * (2.0 + (e.yhi - e.ylo)) + 1e-14 * (std::fabs(pv.y()) + std::fabs(pw.y()));
@@ -615,6 +623,9 @@ void polygon2d_intersection::buildBands(int which) {
     const double hi = e.yhi + e.my;
     const double left = std::min(pv.x(), pw.x()) - e.mx;
     const double right = e.xhi + e.mx;
+    e.reachLo = lo;
+    e.reachHi = hi;
+    e.reachX = right;
     if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
       bs.always.push_back(static_cast<int>(bs.edges.size()));
     } else {
@@ -638,7 +649,8 @@ void polygon2d_intersection::buildBands(int which) {
   if (bs.plain) return;
   // About two bands per square root of the edge count, fewer when long edges
   // would be listed too often; as many columns.
-  std::vector<char> apart(static_cast<std::size_t>(n), 0);
+  std::vector<char>& apart = bs.apart;
+  apart.assign(static_cast<std::size_t>(n), 0);
   for (int i : bs.always) apart[static_cast<std::size_t>(i)] = 1;
   int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 1024);
   long long listings = 0;
@@ -657,6 +669,12 @@ void polygon2d_intersection::buildBands(int which) {
     }
     count /= 2;
   }
+  bs.bandLo.resize(static_cast<std::size_t>(bs.count));
+  bs.bandHi.resize(static_cast<std::size_t>(bs.count));
+  for (int b = 0; b < bs.count; ++b) {
+    bandHeights(bs.y0, bs.y1, bs.inv, bs.count, b, bs.bandLo[static_cast<std::size_t>(b)],
+                bs.bandHi[static_cast<std::size_t>(b)]);
+  }
   bs.columns = std::max(1, 2 * static_cast<int>(std::sqrt(static_cast<double>(n))));
   bs.x0 = xlo;
   bs.invX = any && xhi > xlo ? count / (xhi - xlo) : 0.0;
@@ -666,28 +684,25 @@ void polygon2d_intersection::buildBands(int which) {
   bs.certain.assign(cells, 0);
   // Where each edge goes in each of its bands, found once: a partial edge to
   // one cell, a through edge to a run of cells of its band.
-  struct Listing {
-    int edge;
-    int first;  // the cell, or the first cell of the run
-    int last;   // -1 for a partial edge, else the last cell of the run
-  };
-  std::vector<Listing> plan;
+  std::vector<Bands::Listing>& plan = bs.plan;
+  plan.clear();
   plan.reserve(static_cast<std::size_t>(listings));
   for (int i = 0; i < n; ++i) {
     if (apart[static_cast<std::size_t>(i)]) continue;
     const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
     const int left = bs.leftColumn(e);
+    const double overDy = e.v.y() != e.w.y() ? 1.0 / (e.w.y() - e.v.y()) : 0.0;
     for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
       const int row = b * bs.columns;
-      const int right = bs.columnOf(e, b);
+      const int right = bs.columnOf(e, b, overDy);
       if (!bs.through(e, b)) {
-        plan.push_back(Listing{i, row + right, -1});
+        plan.push_back(Bands::Listing{i, row + right, -1});
         ++bs.start[static_cast<std::size_t>(row + right) + 1];
         continue;
       }
       // Points left of column `left` see the edge wholly to their right.
       if (left > 0) ++bs.certain[static_cast<std::size_t>(row + left - 1)];
-      if (left <= right) plan.push_back(Listing{i, row + left, row + right});
+      if (left <= right) plan.push_back(Bands::Listing{i, row + left, row + right});
       for (int c = left; c <= right; ++c) ++bs.throughStart[static_cast<std::size_t>(row + c) + 1];
     }
   }
@@ -697,9 +712,11 @@ void polygon2d_intersection::buildBands(int which) {
   }
   bs.items.resize(static_cast<std::size_t>(bs.start.back()));
   bs.throughItems.resize(static_cast<std::size_t>(bs.throughStart.back()));
-  std::vector<int> fill(bs.start.begin(), bs.start.end() - 1);
-  std::vector<int> throughFill(bs.throughStart.begin(), bs.throughStart.end() - 1);
-  for (const Listing& l : plan) {
+  std::vector<int>& fill = bs.fill;
+  std::vector<int>& throughFill = bs.throughFill;
+  fill.assign(bs.start.begin(), bs.start.end() - 1);
+  throughFill.assign(bs.throughStart.begin(), bs.throughStart.end() - 1);
+  for (const Bands::Listing& l : plan) {
     if (l.last < 0) {
       bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.first)]++)] = l.edge;
       continue;
@@ -727,8 +744,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
   // edges does not matter.
   auto onEdge = [&](const BandEdge& e) __attribute__((always_inline)) {
     // Quick rejection of an edge that p can neither lie on nor be counted for.
-    if (p.y() < e.ylo - e.my || p.y() > e.yhi + e.my) return false;
-    if (p.x() > e.xhi + e.mx) return false;
+    if (p.y() < e.reachLo || p.y() > e.reachHi || p.x() > e.reachX) return false;
     const pos2d& v = e.v;
     const pos2d& w = e.w;
     // Farther from the edge's line than the accuracy allows (the cross product

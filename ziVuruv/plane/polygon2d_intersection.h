@@ -50,6 +50,7 @@
 #ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 #define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -179,9 +180,13 @@ class polygon2d_intersection {
     std::vector<int> found;   // the edges of the current query
     int foundFor = -1;        // the polygon vertex of ring A whose edge they are near
     std::vector<int> order;   // the polygon edges of ring B in ring order (few edges only)
+    std::vector<std::array<double, 4>> box;  // their boxes: x low, x high, y low, y high
     int query = 0;
   };
   EdgeGrid m_grid;
+  // Ring B has a grid from this many edges on; below, every edge's box is
+  // looked at, which is quicker for these sizes.
+  static constexpr int kGridFrom = 128;
 
   // Stage 3: the edges of each ring in a grid of horizontal bands cut into
   // columns, for the inside tests. Within a band an edge either crosses the
@@ -208,6 +213,9 @@ class polygon2d_intersection {
     double my;   // how far p may lie above or below and still be on the edge
     double mx;   // how far p may lie to the right and still be on the edge
     double off;  // bound of |cross product| for points on the edge
+    double reachLo;  // ylo - my, yhi + my, xhi + mx: beyond these p is not looked at
+    double reachHi;
+    double reachX;
   };
   static constexpr int kBandsFrom = 48;  // fewer edges are looked at one by one
   struct Bands {
@@ -226,10 +234,23 @@ class polygon2d_intersection {
     std::vector<int> throughItems;
     std::vector<int> certain;  // through edges counted for certain in cell c
     std::vector<int> always;
+    std::vector<double> bandLo;  // the heights that `band` puts in each band, widened
+    std::vector<double> bandHi;
+    // Working storage of the build.
+    struct Listing {
+      int edge;
+      int first;  // the cell, or the first cell of the run
+      int last;   // -1 for a partial edge, else the last cell of the run
+    };
+    std::vector<char> apart;
+    std::vector<Listing> plan;
+    std::vector<int> fill;
+    std::vector<int> throughFill;
     int band(double y) const;
     int column(double x) const;
-    // The farthest column of band b in which edge e can matter.
-    int columnOf(const BandEdge& e, int b) const;
+    // The farthest column of band b in which edge e can matter; overDy is
+    // 1 / (w.y - v.y) of a sloped edge.
+    int columnOf(const BandEdge& e, int b, double overDy) const;
     // Whether edge e crosses band b from below to above every point of it.
     bool through(const BandEdge& e, int b) const;
     // The first column whose points may lie on e or beyond its left end.
