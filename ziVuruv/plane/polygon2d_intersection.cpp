@@ -24,6 +24,10 @@ using ziVuruv_detail::lineParam;
 
 namespace {
 
+// A vector of working storage of more than this many bytes is freed rather
+// than kept for the thread.
+constexpr std::size_t kKeepBytes = 64 * 1024;
+
 enum FrameState { kEnter, kAfterPlain, kAfterStay, kAfterSwitch };
 enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
 
@@ -131,16 +135,10 @@ polygon2d_intersection& polygon2d_intersection::spare() {
 polygon2d_intersection::~polygon2d_intersection() {
   polygon2d_intersection& s = spare();
   if (&s == this) return;
-  // Storage beyond this many bytes is freed rather than kept for the thread.
-  constexpr std::size_t kKeep = 256 * 1024;
-  std::size_t bytes = 0;
-  forEachBuffer(s, [&bytes](auto& mine, auto&) {
-    bytes += mine.capacity() * sizeof(mine[0]);
-  });
-  if (bytes > kKeep) return;
   forEachBuffer(s, [](auto& mine, auto& theirs) {
+    if (mine.capacity() * sizeof(mine[0]) > kKeepBytes || mine.capacity() <= theirs.capacity()) return;
     mine.clear();
-    if (mine.capacity() > theirs.capacity()) mine.swap(theirs);
+    mine.swap(theirs);
   });
 }
 
@@ -599,6 +597,8 @@ void polygon2d_intersection::buildBands(int which) {
   bool any = false;
   double xlo = 0.0;
   double xhi = 0.0;
+  // A few edges are quicker looked at one by one.
+  const bool plain = ring.count < kBandsFrom;
   int v = ring.head;
   for (int i = 0; i < ring.count; ++i) {
     const pos2d& pv = ring[v].point;
@@ -626,7 +626,9 @@ void polygon2d_intersection::buildBands(int which) {
     e.reachLo = lo;
     e.reachHi = hi;
     e.reachX = right;
-    if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
+    if (plain) {
+      // Every edge is looked at: no grid bounds.
+    } else if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
       bs.always.push_back(static_cast<int>(bs.edges.size()));
     } else {
       if (!any) {
@@ -643,10 +645,9 @@ void polygon2d_intersection::buildBands(int which) {
     }
     bs.edges.push_back(e);
   }
-  // A few edges are quicker looked at one by one.
   const int n = static_cast<int>(bs.edges.size());
-  bs.plain = n < kBandsFrom;
-  if (bs.plain) return;
+  bs.plain = plain;
+  if (plain) return;
   // About two bands per square root of the edge count, fewer when long edges
   // would be listed too often; as many columns.
   std::vector<char>& apart = bs.apart;
