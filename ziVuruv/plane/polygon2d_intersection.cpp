@@ -693,9 +693,15 @@ void polygon2d_intersection::buildBands(int which) {
     const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
     const int left = bs.leftColumn(e);
     const double overDy = e.v.y() != e.w.y() ? 1.0 / (e.w.y() - e.v.y()) : 0.0;
-    for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
+    const int first = bs.band(e.ylo - e.my);
+    const int last = bs.band(e.yhi + e.my);
+    // An edge in one or two bands reaches about as far right in each as
+    // overall: its right end serves (a column too far right only makes a few
+    // more points look at it).
+    const int whole = last - first <= 1 ? bs.column(e.reachX) : -1;
+    for (int b = first; b <= last; ++b) {
       const int row = b * bs.columns;
-      const int right = bs.columnOf(e, b, overDy);
+      const int right = whole >= 0 ? whole : bs.columnOf(e, b, overDy);
       if (!bs.through(e, b)) {
         plan.push_back(Bands::Listing{i, row + right, -1});
         ++bs.start[static_cast<std::size_t>(row + right) + 1];
