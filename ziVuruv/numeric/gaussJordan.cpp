@@ -3,6 +3,7 @@
 #include "ziVuruv/numeric/gaussJordan.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -62,71 +63,125 @@ namespace {
 
 typedef double Lanes __attribute__((vector_size(16)));
 
-// One row of four: columns 0-1 and 2-3.
+// One row of the matrix (columns 0-1 and 2-3) beside the same row of the
+// inverse being built.
 struct Row {
-  Lanes lo, hi;
-  double at(int j) const { return j < 2 ? lo[j] : hi[j - 2]; }
+  Lanes a01, a23, b01, b23;
 };
 
-// Step K of the elimination on rows a (of the matrix) and b (of the
-// inverse); false for an exactly zero pivot.
+template <int J>
+inline double column(const Row& r) {
+  if constexpr (J < 2) {
+    return r.a01[J];
+  } else {
+    return r.a23[J - 2];
+  }
+}
+
+// The magnitude of a pivot candidate, or -1 for a zero or NaN, which is never
+// chosen.
+inline double weight(double x) {
+  const double m = std::fabs(x);
+  return m > 0.0 ? m : -1.0;
+}
+
+// The first of rows K..3 with the largest weight in column K (K itself when
+// none has a positive weight). Ties go to the earlier row in each pairing,
+// so the pairings give the same row as a scan from the top.
 template <int K>
-inline bool step(Row (&a)[4], Row (&b)[4]) {
-  int chosen = K;
-  double largest = -std::numeric_limits<double>::max();
-#pragma GCC unroll 4
-  for (int r = K; r < 4; ++r) {
-    const double magnitude = std::fabs(a[r].at(K));
-    const bool take = magnitude > largest && magnitude != 0.0;
-    largest = take ? magnitude : largest;
-    chosen = take ? r : chosen;
+inline int pivotRow(const Row (&r)[4]) {
+  if constexpr (K == 3) {
+    return 3;
+  } else if constexpr (K == 2) {
+    return weight(column<2>(r[3])) > weight(column<2>(r[2])) ? 3 : 2;
+  } else if constexpr (K == 1) {
+    const double w1 = weight(column<1>(r[1]));
+    const double w2 = weight(column<1>(r[2]));
+    const double w3 = weight(column<1>(r[3]));
+    const bool two = w2 > w1;
+    return w3 > (two ? w2 : w1) ? 3 : (two ? 2 : 1);
+  } else {
+    const double w0 = weight(column<0>(r[0]));
+    const double w1 = weight(column<0>(r[1]));
+    const double w2 = weight(column<0>(r[2]));
+    const double w3 = weight(column<0>(r[3]));
+    const bool one = w1 > w0;
+    const bool three = w3 > w2;
+    return (three ? w3 : w2) > (one ? w1 : w0) ? (three ? 3 : 2) : (one ? 1 : 0);
   }
-  // With no candidate the choice stays at row K, whose element is then 0 or
-  // NaN; only 0 stops.
-  if (!(largest > -std::numeric_limits<double>::max()) && a[K].at(K) == 0.0) return false;
+}
+
+// Step K of the elimination; false for an exactly zero pivot.
+template <int K>
+inline bool step(Row (&r)[4]) {
+  const int chosen = pivotRow<K>(r);
 #pragma GCC unroll 4
-  for (int r = K + 1; r < 4; ++r) {
-    if (r == chosen) {
-      std::swap(a[K], a[r]);
-      std::swap(b[K], b[r]);
-    }
+  for (int i = K + 1; i < 4; ++i) {
+    if (i == chosen) std::swap(r[K], r[i]);
   }
-  const double pivot = a[K].at(K);
+  // With no candidate the choice stayed at row K, whose element is then 0
+  // or NaN; only 0 stops.
+  const double pivot = column<K>(r[K]);
+  if (pivot == 0.0) return false;
   const Lanes p = {pivot, pivot};
-  if constexpr (K == 0) a[K].lo /= p;  // only column 1 of it is read
-  if constexpr (K < 3) a[K].hi /= p;
-  b[K].lo /= p;
-  b[K].hi /= p;
+  // Columns at or left of K are never read again and are not divided.
+  if constexpr (K == 0) r[K].a01 /= p;
+  if constexpr (K < 3) r[K].a23 /= p;
+  r[K].b01 /= p;
+  r[K].b23 /= p;
 #pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     if (i == K) continue;
-    const double f = a[i].at(K);
+    const double f = column<K>(r[i]);
     const Lanes fv = {f, f};
-    if constexpr (K == 0) a[i].lo -= fv * a[K].lo;
-    if constexpr (K < 3) a[i].hi -= fv * a[K].hi;
-    b[i].lo -= fv * b[K].lo;
-    b[i].hi -= fv * b[K].hi;
+    if constexpr (K == 0) r[i].a01 -= fv * r[K].a01;
+    if constexpr (K < 3) r[i].a23 -= fv * r[K].a23;
+    r[i].b01 -= fv * r[K].b01;
+    r[i].b23 -= fv * r[K].b23;
   }
   return true;
 }
 
+inline Lanes load(const double* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void store(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+inline Lanes low(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 0, 2); }
+inline Lanes high(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 1, 3); }
+
 }  // namespace
 
-bool gaussJordanInverse4(const double (&m)[4][4], double (&inverse)[4][4]) {
-  Row a[4];
-  Row b[4];
-#pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) {
-    a[i].lo = Lanes{m[i][0], m[i][1]};
-    a[i].hi = Lanes{m[i][2], m[i][3]};
-    b[i].lo = Lanes{i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0};
-    b[i].hi = Lanes{i == 2 ? 1.0 : 0.0, i == 3 ? 1.0 : 0.0};
+bool gaussJordanInverse4(double (&m)[4][4]) {
+  // m[j] is column j; the rows are gathered from pairs of columns.
+  Row r[4];
+  for (int half = 0; half < 2; ++half) {
+    const Lanes c0 = load(&m[0][2 * half]), c1 = load(&m[1][2 * half]);
+    const Lanes c2 = load(&m[2][2 * half]), c3 = load(&m[3][2 * half]);
+    r[2 * half].a01 = low(c0, c1);
+    r[2 * half].a23 = low(c2, c3);
+    r[2 * half + 1].a01 = high(c0, c1);
+    r[2 * half + 1].a23 = high(c2, c3);
   }
-  if (!step<0>(a, b) || !step<1>(a, b) || !step<2>(a, b) || !step<3>(a, b)) return false;
-#pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) {
-#pragma GCC unroll 4
-    for (int j = 0; j < 4; ++j) inverse[i][j] = b[i].at(j);
+  r[0].b01 = Lanes{1.0, 0.0};
+  r[0].b23 = Lanes{0.0, 0.0};
+  r[1].b01 = Lanes{0.0, 1.0};
+  r[1].b23 = Lanes{0.0, 0.0};
+  r[2].b01 = Lanes{0.0, 0.0};
+  r[2].b23 = Lanes{1.0, 0.0};
+  r[3].b01 = Lanes{0.0, 0.0};
+  r[3].b23 = Lanes{0.0, 1.0};
+  if (!step<0>(r) || !step<1>(r) || !step<2>(r) || !step<3>(r)) return false;
+  for (int half = 0; half < 2; ++half) {
+    const Row& x = r[2 * half];
+    const Row& y = r[2 * half + 1];
+    store(&m[0][2 * half], low(x.b01, y.b01));
+    store(&m[1][2 * half], high(x.b01, y.b01));
+    store(&m[2][2 * half], low(x.b23, y.b23));
+    store(&m[3][2 * half], high(x.b23, y.b23));
   }
   return true;
 }

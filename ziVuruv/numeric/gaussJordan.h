@@ -25,13 +25,15 @@ namespace ziVuruv_detail {
 // pivot is exactly 0.0; `inverse` then holds intermediate values.
 bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
 
-// The same elimination fixed at 4 x 4, on arrays indexed [row][column]: the
-// same pivots and the same doubles in `inverse` (`a` is left as it was). The
-// rows are held as pairs of two-lane vectors in locals, so the whole matrix
-// stays in registers; lane-wise vector arithmetic rounds exactly as the
-// scalar operations do. Columns of `a` at or left of the pivot column are
-// never read again and are not updated.
-bool gaussJordanInverse4(const double (&a)[4][4], double (&inverse)[4][4]);
+// The same elimination fixed at 4 x 4, in place on a matrix stored column by
+// column (m[j][i] is row i, column j): the same pivots and the same doubles
+// as `gaussJordanInverse`. On success m holds the inverse; for an exactly
+// zero pivot false is returned and m is left as it was. The rows are held
+// in two-lane vectors in locals, so the whole matrix stays in registers;
+// lane-wise vector arithmetic rounds exactly as the scalar operations do.
+// Columns at or left of the pivot column are never read again and are not
+// updated.
+bool gaussJordanInverse4(double (&m)[4][4]);
 
 }  // namespace ziVuruv_detail
 
