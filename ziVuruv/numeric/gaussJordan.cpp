@@ -153,9 +153,152 @@ inline void store(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 inline Lanes low(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 0, 2); }
 inline Lanes high(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 1, 3); }
 
+// The same steps on rows of four lanes, for processors with 256-bit
+// vectors. Besides its row, each row keeps its element of the pivot column
+// spread over four lanes, and the next column's elements are computed in
+// spread form too, by the very operations that give those elements of the
+// rows: the next pivot is then at hand in every lane, and no lane shuffle
+// waits on the chain of divisions.
+// Fused multiply-add is not enabled, so every product is rounded on its own
+// as in the scalar elimination.
+#define ZV_WIDE __attribute__((target("avx2")))
+
+typedef double Quad __attribute__((vector_size(32)));
+
+struct WideRow {
+  Quad a, b;  // the row of the matrix and of the inverse
+  Quad c;     // its element in the pivot column, spread
+  Quad n;     // its element in column 1, spread (read in the first step only)
+};
+
+template <int J>
+ZV_WIDE inline Quad spread(Quad v) {
+  return __builtin_shufflevector(v, v, J, J, J, J);
+}
+
+template <int K>
+ZV_WIDE inline int widePivotRow(const WideRow (&r)[4]) {
+  if constexpr (K == 3) {
+    return 3;
+  } else if constexpr (K == 2) {
+    return weight(r[3].c[0]) > weight(r[2].c[0]) ? 3 : 2;
+  } else if constexpr (K == 1) {
+    const double w1 = weight(r[1].c[0]);
+    const double w2 = weight(r[2].c[0]);
+    const double w3 = weight(r[3].c[0]);
+    const bool two = w2 > w1;
+    return w3 > (two ? w2 : w1) ? 3 : (two ? 2 : 1);
+  } else {
+    const double w0 = weight(r[0].c[0]);
+    const double w1 = weight(r[1].c[0]);
+    const double w2 = weight(r[2].c[0]);
+    const double w3 = weight(r[3].c[0]);
+    const bool one = w1 > w0;
+    const bool three = w3 > w2;
+    return (three ? w3 : w2) > (one ? w1 : w0) ? (three ? 3 : 2) : (one ? 1 : 0);
+  }
+}
+
+// Row i's element in column K + 1, spread.
+template <int K>
+ZV_WIDE inline Quad nextColumn(const WideRow& row) {
+  if constexpr (K == 0) {
+    return row.n;
+  } else {
+    return spread<K + 1>(row.a);
+  }
+}
+
+template <int K>
+ZV_WIDE inline bool wideStep(WideRow (&r)[4]) {
+  const int chosen = widePivotRow<K>(r);
+#pragma GCC unroll 4
+  for (int i = K + 1; i < 4; ++i) {
+    if (i == chosen) std::swap(r[K], r[i]);
+  }
+  const Quad p = r[K].c;
+  if (p[0] == 0.0) return false;
+  if constexpr (K == 3) {
+    r[K].b /= p;
+#pragma GCC unroll 4
+    for (int i = 0; i < 3; ++i) r[i].b -= r[i].c * r[K].b;
+  } else {
+    // The pivot row's element in the next column first: the next pivot
+    // waits on it.
+    const Quad q = nextColumn<K>(r[K]) / p;
+    // After step 2 only the spread column is read again.
+    if constexpr (K < 2) r[K].a /= p;
+    r[K].b /= p;
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) {
+      if (i == K) continue;
+      const Quad f = r[i].c;
+      r[i].c = nextColumn<K>(r[i]) - f * q;
+      if constexpr (K < 2) r[i].a -= f * r[K].a;
+      r[i].b -= f * r[K].b;
+    }
+    r[K].c = q;
+  }
+  return true;
+}
+
+// Two-lane halves of columns are read and written, as wide as the stores
+// that usually wrote them, so that a read soon after a write is served from
+// the store.
+ZV_WIDE inline Quad halves(const double* lo, const double* hi) {
+  Lanes l, h;
+  std::memcpy(&l, lo, sizeof l);
+  std::memcpy(&h, hi, sizeof h);
+  return __builtin_shufflevector(l, h, 0, 1, 2, 3);
+}
+
+ZV_WIDE inline void storeHalves(double* lo, double* hi, Quad v) {
+  const Lanes l = __builtin_shufflevector(v, v, 0, 1);
+  const Lanes h = __builtin_shufflevector(v, v, 2, 3);
+  std::memcpy(lo, &l, sizeof l);
+  std::memcpy(hi, &h, sizeof h);
+}
+
+ZV_WIDE bool wideInverse4(double (&m)[4][4]) {
+  WideRow r[4];
+#pragma GCC unroll 2
+  for (int h = 0; h < 2; ++h) {
+    // Rows 2h and 2h + 1 of columns 0 and 2, and of columns 1 and 3.
+    const Quad even = halves(&m[0][2 * h], &m[2][2 * h]);
+    const Quad odd = halves(&m[1][2 * h], &m[3][2 * h]);
+    r[2 * h].a = __builtin_shufflevector(even, odd, 0, 4, 2, 6);
+    r[2 * h + 1].a = __builtin_shufflevector(even, odd, 1, 5, 3, 7);
+  }
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    r[i].b = Quad{i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0, i == 3 ? 1.0 : 0.0};
+    // Spread straight from memory, so that the first division need not
+    // wait for the rows to be gathered.
+    r[i].c = Quad{m[0][i], m[0][i], m[0][i], m[0][i]};
+    r[i].n = Quad{m[1][i], m[1][i], m[1][i], m[1][i]};
+  }
+  if (!wideStep<0>(r) || !wideStep<1>(r) || !wideStep<2>(r) || !wideStep<3>(r)) return false;
+  // The rows of the inverse become its columns.
+#pragma GCC unroll 2
+  for (int h = 0; h < 2; ++h) {
+    const Quad x = r[2 * h].b, y = r[2 * h + 1].b;
+    storeHalves(&m[0][2 * h], &m[2][2 * h], __builtin_shufflevector(x, y, 0, 4, 2, 6));
+    storeHalves(&m[1][2 * h], &m[3][2 * h], __builtin_shufflevector(x, y, 1, 5, 3, 7));
+  }
+  return true;
+}
+
+bool detectWide() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+const bool kWide = detectWide();
+
 }  // namespace
 
 bool gaussJordanInverse4(double (&m)[4][4]) {
+  if (kWide) return wideInverse4(m);
   // m[j] is column j; the rows are gathered from pairs of columns.
   Row r[4];
   for (int half = 0; half < 2; ++half) {
