@@ -153,6 +153,8 @@ inline void store(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 inline Lanes low(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 0, 2); }
 inline Lanes high(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 1, 3); }
 
+#if defined(__x86_64__) || defined(__i386__)
+
 // The same steps on rows of four lanes, for processors with 256-bit
 // vectors. Besides its row, each row keeps its element of the pivot column
 // spread over four lanes, and the next column's elements are computed in
@@ -295,10 +297,23 @@ bool detectWide() {
 
 const bool kWide = detectWide();
 
+#else
+
+bool wideInverse4(double (&)[4][4]) { return false; }
+
+const bool kWide = false;
+
+#endif
+
 }  // namespace
 
-bool gaussJordanInverse4(double (&m)[4][4]) {
-  if (kWide) return wideInverse4(m);
+bool gaussJordanInverse4(double (&m)[4][4]) { return kWide ? wideInverse4(m) : gaussJordanInverse4Portable(m); }
+
+bool hasWideInverse4() { return kWide; }
+
+bool gaussJordanInverse4Wide(double (&m)[4][4]) { return kWide && wideInverse4(m); }
+
+bool gaussJordanInverse4Portable(double (&m)[4][4]) {
   // m[j] is column j; the rows are gathered from pairs of columns.
   Row r[4];
   for (int half = 0; half < 2; ++half) {

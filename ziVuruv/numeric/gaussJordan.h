@@ -16,6 +16,8 @@
 #include <limits>
 #include <utility>
 
+#include "ziVuruv/foundation/export.h"
+
 namespace ziVuruv_detail {
 
 // Inverts the n x n matrix held row by row in `a` (n * n doubles, destroyed)
@@ -32,8 +34,17 @@ bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
 // in two-lane vectors in locals, so the whole matrix stays in registers;
 // lane-wise vector arithmetic rounds exactly as the scalar operations do.
 // Columns at or left of the pivot column are never read again and are not
-// updated.
-bool gaussJordanInverse4(double (&m)[4][4]);
+// updated. Processors with four-lane vectors run a four-lane version of the
+// same steps; both are exported so that tests can hold each to the general
+// elimination.
+ZIVURUV_API bool gaussJordanInverse4(double (&m)[4][4]);
+// The two-lane version, on every processor.
+ZIVURUV_API bool gaussJordanInverse4Portable(double (&m)[4][4]);
+// The four-lane version; false, with m untouched, where the processor
+// lacks it.
+ZIVURUV_API bool gaussJordanInverse4Wide(double (&m)[4][4]);
+// Whether the processor has the four-lane version.
+ZIVURUV_API bool hasWideInverse4();
 
 }  // namespace ziVuruv_detail
 
