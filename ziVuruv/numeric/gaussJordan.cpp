@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "ziVuruv/foundation/wideLanes.h"
+
 namespace ziVuruv_detail {
 
 bool gaussJordanInverse(double* a, double* inverse, std::size_t n) {
@@ -153,7 +155,7 @@ inline void store(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 inline Lanes low(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 0, 2); }
 inline Lanes high(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 1, 3); }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if ZIVURUV_WIDE_LANES
 
 // The same steps on rows of four lanes, for processors with 256-bit
 // vectors. Besides its row, each row keeps its element of the pivot column
@@ -163,7 +165,6 @@ inline Lanes high(Lanes x, Lanes y) { return __builtin_shufflevector(x, y, 1, 3)
 // waits on the chain of divisions.
 // Fused multiply-add is not enabled, so every product is rounded on its own
 // as in the scalar elimination.
-#define ZV_WIDE __attribute__((target("avx2")))
 
 typedef double Quad __attribute__((vector_size(32)));
 
@@ -174,12 +175,12 @@ struct WideRow {
 };
 
 template <int J>
-ZV_WIDE inline Quad spread(Quad v) {
+ZIVURUV_WIDE inline Quad spread(Quad v) {
   return __builtin_shufflevector(v, v, J, J, J, J);
 }
 
 template <int K>
-ZV_WIDE inline int widePivotRow(const WideRow (&r)[4]) {
+ZIVURUV_WIDE inline int widePivotRow(const WideRow (&r)[4]) {
   if constexpr (K == 3) {
     return 3;
   } else if constexpr (K == 2) {
@@ -203,7 +204,7 @@ ZV_WIDE inline int widePivotRow(const WideRow (&r)[4]) {
 
 // Row i's element in column K + 1, spread.
 template <int K>
-ZV_WIDE inline Quad nextColumn(const WideRow& row) {
+ZIVURUV_WIDE inline Quad nextColumn(const WideRow& row) {
   if constexpr (K == 0) {
     return row.n;
   } else {
@@ -212,7 +213,7 @@ ZV_WIDE inline Quad nextColumn(const WideRow& row) {
 }
 
 template <int K>
-ZV_WIDE inline bool wideStep(WideRow (&r)[4]) {
+ZIVURUV_WIDE inline bool wideStep(WideRow (&r)[4]) {
   const int chosen = widePivotRow<K>(r);
 #pragma GCC unroll 4
   for (int i = K + 1; i < 4; ++i) {
@@ -247,21 +248,21 @@ ZV_WIDE inline bool wideStep(WideRow (&r)[4]) {
 // Two-lane halves of columns are read and written, as wide as the stores
 // that usually wrote them, so that a read soon after a write is served from
 // the store.
-ZV_WIDE inline Quad halves(const double* lo, const double* hi) {
+ZIVURUV_WIDE inline Quad halves(const double* lo, const double* hi) {
   Lanes l, h;
   std::memcpy(&l, lo, sizeof l);
   std::memcpy(&h, hi, sizeof h);
   return __builtin_shufflevector(l, h, 0, 1, 2, 3);
 }
 
-ZV_WIDE inline void storeHalves(double* lo, double* hi, Quad v) {
+ZIVURUV_WIDE inline void storeHalves(double* lo, double* hi, Quad v) {
   const Lanes l = __builtin_shufflevector(v, v, 0, 1);
   const Lanes h = __builtin_shufflevector(v, v, 2, 3);
   std::memcpy(lo, &l, sizeof l);
   std::memcpy(hi, &h, sizeof h);
 }
 
-ZV_WIDE bool wideInverse4(double (&m)[4][4]) {
+ZIVURUV_WIDE bool wideInverse4(double (&m)[4][4]) {
   WideRow r[4];
 #pragma GCC unroll 2
   for (int h = 0; h < 2; ++h) {
@@ -290,28 +291,19 @@ ZV_WIDE bool wideInverse4(double (&m)[4][4]) {
   return true;
 }
 
-bool detectWide() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
-const bool kWide = detectWide();
-
 #else
 
 bool wideInverse4(double (&)[4][4]) { return false; }
-
-const bool kWide = false;
 
 #endif
 
 }  // namespace
 
-bool gaussJordanInverse4(double (&m)[4][4]) { return kWide ? wideInverse4(m) : gaussJordanInverse4Portable(m); }
+bool gaussJordanInverse4(double (&m)[4][4]) { return hasWideLanes() ? wideInverse4(m) : gaussJordanInverse4Portable(m); }
 
-bool hasWideInverse4() { return kWide; }
+bool hasWideInverse4() { return hasWideLanes(); }
 
-bool gaussJordanInverse4Wide(double (&m)[4][4]) { return kWide && wideInverse4(m); }
+bool gaussJordanInverse4Wide(double (&m)[4][4]) { return hasWideLanes() && wideInverse4(m); }
 
 bool gaussJordanInverse4Portable(double (&m)[4][4]) {
   // m[j] is column j; the rows are gathered from pairs of columns.
