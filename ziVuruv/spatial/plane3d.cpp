@@ -40,6 +40,17 @@ bool allFinite(const double* v, int n) {
   return true;
 }
 
+// Keeps the compiler from turning the branch that assigns v into a select: a
+// select would put the sign test of every halving on the chain from one
+// midpoint to the next, which a predicted branch leaves off it.
+inline void keepBranch(double& v) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm("" : "+x"(v));
+#else
+  (void)v;
+#endif
+}
+
 // An eigenvector's residual |S*v - lambda*v| may be this fraction of the
 // trace of S; the formulas of the bisection leave far less on a sound result.
 const double kResidualTolerance = 1e-9;
@@ -273,23 +284,26 @@ double plane3d::compute_min_eigenvalue(const double c[3], bool& bracketed) {
   const double ph = p(h);
   if (std::fabs(ph) < kRootTolerance) return h;
   bracketed = p0 > 0 && ph < 0;
+  if (!bracketed) return h;  // not used then
 
-  // p(0) >= 0 >= p(h): the smallest root lies in between.
-  double lo = 0.0, hi = h, plo = p0, phi = ph;
+  // p(0) > 0 > p(h), each at least the root tolerance away from 0: the
+  // smallest root lies in between. Halving keeps p(lo) > 0 > p(hi), so the
+  // sign of p(m) alone tells which half keeps the sign change; the
+  // bisection ends at the first midpoint where |p| is below the tolerance
+  // (or NaN), or after the last allowed halving.
+  double lo = 0.0, hi = h;
   double m = lo;
   for (int i = 0; i < kMaxBisections; ++i) {
     m = (lo + hi) / 2;
     const double pm = p(m);
-    if (pm * plo < 0) {
+    if (!(std::fabs(pm) >= kRootTolerance)) break;
+    if (pm < 0) {
       hi = m;
-      phi = pm;
-    } else if (pm * phi < 0) {
-      lo = m;
-      plo = pm;
+      keepBranch(hi);
     } else {
-      break;  // neither half brackets a sign change: m would not move again
+      lo = m;
+      keepBranch(lo);
     }
-    if (std::fabs(pm) < kRootTolerance) break;
   }
   return m;
 }
