@@ -3,10 +3,11 @@
 // wideLanes.h (internal)
 // -----------------------------------------------------------------------------
 //
-// Whether the processor has four-lane (256-bit) double vectors, asked once. A few hot loops have a four-lane version beside
-// the portable one; both do the same IEEE operations on the same operands in
-// the same order, so the choice never changes a result, only the time.
-// Fused multiply-add is never enabled: every product is rounded on its own.
+// Whether the processor has four-lane (256-bit) double vectors, asked once.
+// A few hot loops have a four-lane version beside the portable one; both do
+// the same IEEE operations on the same operands in the same order, so the
+// choice never changes a result, only the time. Fused multiply-add is never
+// enabled: every product is rounded on its own.
 
 #ifndef ZIVURUV_FOUNDATION_WIDELANES_H_
 #define ZIVURUV_FOUNDATION_WIDELANES_H_

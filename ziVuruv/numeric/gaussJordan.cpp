@@ -299,9 +299,9 @@ bool wideInverse4(double (&)[4][4]) { return false; }
 
 }  // namespace
 
-bool gaussJordanInverse4(double (&m)[4][4]) { return hasWideLanes() ? wideInverse4(m) : gaussJordanInverse4Portable(m); }
-
-bool hasWideInverse4() { return hasWideLanes(); }
+bool gaussJordanInverse4(double (&m)[4][4]) {
+  return hasWideLanes() ? wideInverse4(m) : gaussJordanInverse4Portable(m);
+}
 
 bool gaussJordanInverse4Wide(double (&m)[4][4]) { return hasWideLanes() && wideInverse4(m); }
 

@@ -43,8 +43,6 @@ ZIVURUV_API bool gaussJordanInverse4Portable(double (&m)[4][4]);
 // The four-lane version; false, with m untouched, where the processor
 // lacks it.
 ZIVURUV_API bool gaussJordanInverse4Wide(double (&m)[4][4]);
-// Whether the processor has the four-lane version.
-ZIVURUV_API bool hasWideInverse4();
 
 }  // namespace ziVuruv_detail
 

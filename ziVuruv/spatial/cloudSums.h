@@ -20,10 +20,10 @@
 namespace ziVuruv_detail {
 
 struct CloudSums {
-  double sum[3];  // of x, y, z
-  double lo[3];   // the smallest x, y, z (lo < p ? lo : p from the first point)
-  double hi[3];   // the largest x, y, z (hi > p ? hi : p)
-  double e[3];    // of the offsets ex, ey, ez
+  double sum[3];                  // of x, y, z
+  double lo[3];                   // the smallest x, y, z (lo < p ? lo : p from the first point)
+  double hi[3];                   // the largest x, y, z (hi > p ? hi : p)
+  double e[3];                    // of the offsets ex, ey, ez
   double xx, yy, zz, xy, xz, yz;  // of the products of the offsets
 };
 

@@ -429,8 +429,10 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
   const int kClouds = 3000;
   for (int c = 0; c < kClouds; ++c) {
     const int kind = c % 6;
-    const int n = kind == 1 ? 300 + static_cast<int>(bits() % 400) : 3 + static_cast<int>(bits() % 40);
-    const double scale = kind == 3 ? (c % 12 < 6 ? 0x1p-500 : 0x1p500) : std::ldexp(1.0, static_cast<int>(bits() % 41) - 20);
+    const int n =
+        kind == 1 ? 300 + static_cast<int>(bits() % 400) : 3 + static_cast<int>(bits() % 40);
+    const double scale = kind == 3 ? (c % 12 < 6 ? 0x1p-500 : 0x1p500)
+                                   : std::ldexp(1.0, static_cast<int>(bits() % 41) - 20);
     const vec3d off(unit() * 1e3, unit() * 1e3, unit() * 1e3);
     const vec3d a(unit(), unit(), unit());
     const vec3d b(unit(), unit(), unit());

@@ -12,6 +12,7 @@
 
 #include "gtest/gtest.h"
 #include "kivra/DatabaseHandle.h"
+#include "ziVuruv/foundation/wideLanes.h"
 #include "ziVuruv/numeric/gaussJordan.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/points/range2d.h"
@@ -198,7 +199,7 @@ bool ExpectInvertedLikeTheGeneralElimination(const trans3d& t, const std::string
   Columns twoLane = ColumnsOf(t);
   ziVuruv_detail::gaussJordanInverse4Portable(twoLane.m);
   results.emplace_back("two-lane", twoLane);
-  if (ziVuruv_detail::hasWideInverse4()) {
+  if (ziVuruv_detail::hasWideLanes()) {
     Columns fourLane = ColumnsOf(t);
     ziVuruv_detail::gaussJordanInverse4Wide(fourLane.m);
     results.emplace_back("four-lane", fourLane);
@@ -209,8 +210,8 @@ bool ExpectInvertedLikeTheGeneralElimination(const trans3d& t, const std::string
       const double x = expected.m[e / 4][e % 4];
       if (std::isnan(g) && std::isnan(x)) continue;
       if (std::memcmp(&g, &x, sizeof g) != 0) {
-        ADD_FAILURE() << what << ", " << name << ": element (" << e % 4 << ", " << e / 4
-                      << ") is " << g << ", the general elimination gives " << x;
+        ADD_FAILURE() << what << ", " << name << ": element (" << e % 4 << ", " << e / 4 << ") is "
+                      << g << ", the general elimination gives " << x;
         return false;
       }
     }
@@ -257,7 +258,7 @@ TEST(Trans3d, InvertMatchesTheGeneralEliminationOnRandomMatrices) {
 // pivot candidate, and singular matrices that stop at each step.
 TEST(Trans3d, InvertMatchesTheGeneralEliminationOnChosenMatrices) {
   std::vector<std::pair<std::string, trans3d>> cases;
-  const auto add = [&cases](const std::string& name, const double (&rows)[4][4]) {
+  const auto add = [&cases](const std::string& name, const double(&rows)[4][4]) {
     double e[16];  // trans3d(const double*) reads column by column
     for (int i = 0; i < 4; ++i) {
       for (int j = 0; j < 4; ++j) e[4 * j + i] = rows[i][j];
@@ -285,17 +286,17 @@ TEST(Trans3d, InvertMatchesTheGeneralEliminationOnChosenMatrices) {
   } while (std::next_permutation(order, order + 4));
   const double inf = std::numeric_limits<double>::infinity();
   const double chosen[][4][4] = {
-      {{1, 2, 3, 4}, {-1, 2, 0, 1}, {1, -2, 5, 0}, {-1, 0, 0, 2}},      // four-way tie in column 0
-      {{0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}, {2, 0, 0, 0}},      // zeros above the pivot
-      {{kNaN, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},      // NaN candidate passed over
-      {{kNaN, 1, 0, 0}, {0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}},   // only a NaN: it pivots
-      {{inf, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},       // infinite pivot
-      {{1, 2, 0, 0}, {1, inf, 0, 0}, {0, 0, -inf, 1}, {0, 0, 0, 1}},    // infinities later on
-      {{0, 0, 0, 0}, {-0.0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},      // stops at step 0
-      {{1, 2, 3, 4}, {2, 4, 6, 8}, {0, 0, 1, 0}, {0, 0, 0, 1}},         // stops at step 1
-      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 3}, {0, 0, -4, -6}},       // stops at step 2
-      {{1, 2, 0, 5}, {0, 1, 1, 1}, {1, 3, 1, 6}, {2, 5, 1, 11}},        // stops at step 3
-      {{1e-300, 1, 0, 0}, {1e-300, 0, 1, 0}, {0, 0, 0, 1}, {0, 1, 1, 1}},  // tiny ties
+      {{1, 2, 3, 4}, {-1, 2, 0, 1}, {1, -2, 5, 0}, {-1, 0, 0, 2}},     // four-way tie in column 0
+      {{0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}, {2, 0, 0, 0}},     // zeros above the pivot
+      {{kNaN, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},     // NaN candidate passed over
+      {{kNaN, 1, 0, 0}, {0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}},  // only a NaN: it pivots
+      {{inf, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},      // infinite pivot
+      {{1, 2, 0, 0}, {1, inf, 0, 0}, {0, 0, -inf, 1}, {0, 0, 0, 1}},   // infinities later on
+      {{0, 0, 0, 0}, {-0.0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},     // stops at step 0
+      {{1, 2, 3, 4}, {2, 4, 6, 8}, {0, 0, 1, 0}, {0, 0, 0, 1}},        // stops at step 1
+      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 3}, {0, 0, -4, -6}},      // stops at step 2
+      {{1, 2, 0, 5}, {0, 1, 1, 1}, {1, 3, 1, 6}, {2, 5, 1, 11}},       // stops at step 3
+      {{1e-300, 1, 0, 0}, {1e-300, 0, 1, 0}, {0, 0, 0, 1}, {0, 1, 1, 1}},       // tiny ties
       {{3, -0.0, -0.0, 0}, {-0.0, -2, -0.0, 0}, {0, 0, -1, 0}, {5, -6, 7, 1}},  // affine, -0
   };
   for (std::size_t k = 0; k < sizeof chosen / sizeof chosen[0]; ++k) {
