@@ -5,8 +5,9 @@
 //
 // The one Gauss-Jordan elimination of the library, shared by
 // `kvMatrixNxN::invertMatrix` (storage on the heap) and `trans3d::invert`
-// (storage on the stack), so that both give the same doubles for the same
-// matrix. It works on caller buffers and allocates nothing.
+// (in place on its own storage, fixed at 4 x 4), so that both give the same
+// doubles for the same matrix. It works on caller buffers and allocates
+// nothing.
 
 #ifndef ZIVURUV_NUMERIC_GAUSSJORDAN_H_
 #define ZIVURUV_NUMERIC_GAUSSJORDAN_H_
@@ -35,8 +36,8 @@ bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
 // lane-wise vector arithmetic rounds exactly as the scalar operations do.
 // Columns at or left of the pivot column are never read again and are not
 // updated. Processors with four-lane vectors run a four-lane version of the
-// same steps; both are exported so that tests can hold each to the general
-// elimination.
+// same steps (see wideLanes.h); both are exported so that tests can hold
+// each to the general elimination.
 ZIVURUV_API bool gaussJordanInverse4(double (&m)[4][4]);
 // The two-lane version, on every processor.
 ZIVURUV_API bool gaussJordanInverse4Portable(double (&m)[4][4]);
