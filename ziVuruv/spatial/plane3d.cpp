@@ -18,6 +18,11 @@ const double kRootTolerance = 1e-10;
 // The bisection for the smallest eigenvalue halves its interval at most this
 // often.
 const int kMaxBisections = 100;
+// Bisections on [0, h] with h between these powers of two halve with scaled
+// sums (see compute_min_eigenvalue): over 100 halvings every scaled value
+// stays a normal double.
+const double kScaledHalvingSmallest = 0x1p-800;
+const double kScaledHalvingLargest = 0x1p800;
 // A 2x2 minor of S - lambda*I must exceed this to be solved with.
 const double kMinorTolerance = 1.0000000000000006e-06;
 
@@ -293,16 +298,39 @@ double plane3d::compute_min_eigenvalue(const double c[3], bool& bracketed) {
   // (or NaN), or after the last allowed halving.
   double lo = 0.0, hi = h;
   double m = lo;
+  if (h >= kScaledHalvingSmallest && h <= kScaledHalvingLargest) {
+    // At halving k, z = 2^(k-1) (lo + hi) and m = z 2^-k. In this range
+    // scaling by a power of two is exact and commutes with rounding, so m is
+    // exactly (lo + hi) / 2 and the next z, z + 2^k (the end that stays), is
+    // exactly 2^k (m + that end): the same midpoints, with one addition from
+    // one to the next instead of an addition and a halving.
+    double z = h, up = 1.0, down = 0.5;
+    for (int i = 0; i < kMaxBisections; ++i) {
+      m = z * down;
+      const double pm = p(m);
+      if (!(std::fabs(pm) >= kRootTolerance)) break;
+      up *= 2;
+      down /= 2;
+      if (pm < 0) {
+        hi = m;
+        z += lo * up;
+        keepBranch(z);
+      } else {
+        lo = m;
+        z += hi * up;
+        keepBranch(z);
+      }
+    }
+    return m;
+  }
   for (int i = 0; i < kMaxBisections; ++i) {
     m = (lo + hi) / 2;
     const double pm = p(m);
     if (!(std::fabs(pm) >= kRootTolerance)) break;
     if (pm < 0) {
       hi = m;
-      keepBranch(hi);
     } else {
       lo = m;
-      keepBranch(lo);
     }
   }
   return m;
