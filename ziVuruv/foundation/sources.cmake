@@ -28,6 +28,8 @@ list(APPEND ZIVURUV_HEADERS
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/foundation/kvModelTolerances.cpp
   ziVuruv/foundation/ziVuruvBase.cpp
+  ziVuruv/foundation/wideLanes.cpp
+  ziVuruv/foundation/wideLanes.h
 )
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/foundation/kvFixedVector_test.cc

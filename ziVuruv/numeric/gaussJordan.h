@@ -5,8 +5,9 @@
 //
 // The one Gauss-Jordan elimination of the library, shared by
 // `kvMatrixNxN::invertMatrix` (storage on the heap) and `trans3d::invert`
-// (storage on the stack), so that both give the same doubles for the same
-// matrix. It works on caller buffers and allocates nothing.
+// (in place on its own storage, fixed at 4 x 4), so that both give the same
+// doubles for the same matrix. It works on caller buffers and allocates
+// nothing.
 
 #ifndef ZIVURUV_NUMERIC_GAUSSJORDAN_H_
 #define ZIVURUV_NUMERIC_GAUSSJORDAN_H_
@@ -15,6 +16,8 @@
 #include <cstddef>
 #include <limits>
 #include <utility>
+
+#include "ziVuruv/foundation/export.h"
 
 namespace ziVuruv_detail {
 
@@ -25,13 +28,22 @@ namespace ziVuruv_detail {
 // pivot is exactly 0.0; `inverse` then holds intermediate values.
 bool gaussJordanInverse(double* a, double* inverse, std::size_t n);
 
-// The same elimination fixed at 4 x 4, on arrays indexed [row][column]: the
-// same pivots and the same doubles in `inverse` (`a` is left as it was). The
-// rows are held as pairs of two-lane vectors in locals, so the whole matrix
-// stays in registers; lane-wise vector arithmetic rounds exactly as the
-// scalar operations do. Columns of `a` at or left of the pivot column are
-// never read again and are not updated.
-bool gaussJordanInverse4(const double (&a)[4][4], double (&inverse)[4][4]);
+// The same elimination fixed at 4 x 4, in place on a matrix stored column by
+// column (m[j][i] is row i, column j): the same pivots and the same doubles
+// as `gaussJordanInverse`. On success m holds the inverse; for an exactly
+// zero pivot false is returned and m is left as it was. The rows are held
+// in two-lane vectors in locals, so the whole matrix stays in registers;
+// lane-wise vector arithmetic rounds exactly as the scalar operations do.
+// Columns at or left of the pivot column are never read again and are not
+// updated. Processors with four-lane vectors run a four-lane version of the
+// same steps (see wideLanes.h); both are exported so that tests can hold
+// each to the general elimination.
+ZIVURUV_API bool gaussJordanInverse4(double (&m)[4][4]);
+// The two-lane version, on every processor.
+ZIVURUV_API bool gaussJordanInverse4Portable(double (&m)[4][4]);
+// The four-lane version; false, with m untouched, where the processor
+// lacks it.
+ZIVURUV_API bool gaussJordanInverse4Wide(double (&m)[4][4]);
 
 }  // namespace ziVuruv_detail
 

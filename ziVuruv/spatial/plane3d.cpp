@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ziVuruv/foundation/ziVuruvBase.h"
+#include "ziVuruv/spatial/cloudSums.h"
 #include "ziVuruv/transform/rotate3d.h"
 #include "ziVuruv/transform/trans3d.h"
 
@@ -17,6 +18,11 @@ const double kRootTolerance = 1e-10;
 // The bisection for the smallest eigenvalue halves its interval at most this
 // often.
 const int kMaxBisections = 100;
+// Bisections on [0, h] with h between these powers of two halve with scaled
+// sums (see compute_min_eigenvalue): over 100 halvings every scaled value
+// stays a normal double.
+const double kScaledHalvingSmallest = 0x1p-800;
+const double kScaledHalvingLargest = 0x1p800;
 // A 2x2 minor of S - lambda*I must exceed this to be solved with.
 const double kMinorTolerance = 1.0000000000000006e-06;
 
@@ -37,6 +43,17 @@ bool allFinite(const double* v, int n) {
     if (!std::isfinite(v[i])) return false;
   }
   return true;
+}
+
+// Keeps the compiler from turning the branch that assigns v into a select: a
+// select would put the sign test of every halving on the chain from one
+// midpoint to the next, which a predicted branch leaves off it.
+inline void keepBranch(double& v) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm("" : "+x"(v));
+#else
+  (void)v;
+#endif
 }
 
 // An eigenvector's residual |S*v - lambda*v| may be this fraction of the
@@ -211,43 +228,25 @@ bool plane3d::construct_matrix(const std::vector<pos3d>& points, pos3d& c, doubl
   // largest offset from the centroid is an offset of a box side), and the
   // sums of the offsets e = p - k from the first point k and of their
   // products, from which the scatter about the centroid follows as
-  // sum(e e') - sum(e) sum(e') / n. Pairs of coordinates share one two-lane
-  // vector; each lane is its own running sum in point order.
-  const pos3d& k = points.front();
-  const Lanes kxy = {k.x(), k.y()};
-  const double kz = k.z();
-  Lanes sumXY = {0.0, 0.0}, loXY = kxy, hiXY = kxy;
-  double sumZ = 0.0, loZ = kz, hiZ = kz;
-  Lanes eXY = {0.0, 0.0}, xxyy = {0.0, 0.0}, xyyz = {0.0, 0.0}, xzzz = {0.0, 0.0};
-  double eZ = 0.0;
-  for (const pos3d& p : points) {
-    const Lanes pxy = {p.x(), p.y()};
-    const double pz = p.z();
-    sumXY += pxy;
-    sumZ += pz;
-    loXY = loXY < pxy ? loXY : pxy;
-    hiXY = hiXY > pxy ? hiXY : pxy;
-    loZ = std::min(loZ, pz);
-    hiZ = std::max(hiZ, pz);
-    const Lanes d = pxy - kxy;
-    const double dz = pz - kz;
-    eXY += d;
-    eZ += dz;
-    xxyy += d * d;
-    xyyz += Lanes{d[0], d[1]} * Lanes{d[1], dz};
-    xzzz += Lanes{d[0], dz} * Lanes{dz, dz};
-  }
+  // sum(e e') - sum(e) sum(e') / n.
+  ziVuruv_detail::CloudSums sums;
+  ziVuruv_detail::cloudSums(points.data(), points.size(), sums);
+  // The divisions are paired in two-lane vectors; each lane rounds as the
+  // scalar division does.
   const double n = static_cast<double>(points.size());
-  const pos3d centre(sumXY[0] / n, sumXY[1] / n, sumZ / n);
+  const Lanes count = {n, n};
+  const Lanes meanXY = Lanes{sums.sum[0], sums.sum[1]} / count;
+  const Lanes meanZEx = Lanes{sums.sum[2], sums.e[0]} / count;
+  const pos3d centre(meanXY[0], meanXY[1], meanZEx[0]);
   if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(centre.z())) {
     return false;
   }
   const auto largestOffset = [](double lo, double hi, double m) {
     return std::max(std::fabs(hi - m), std::fabs(lo - m));
   };
-  const double extent = std::max({largestOffset(loXY[0], hiXY[0], centre.x()),
-                                  largestOffset(loXY[1], hiXY[1], centre.y()),
-                                  largestOffset(loZ, hiZ, centre.z())});
+  const double extent = std::max({largestOffset(sums.lo[0], sums.hi[0], centre.x()),
+                                  largestOffset(sums.lo[1], sums.hi[1], centre.y()),
+                                  largestOffset(sums.lo[2], sums.hi[2], centre.z())});
   if (!(extent > 0.0) || !std::isfinite(extent)) return false;
   c = centre;
   unit = extent;
@@ -255,14 +254,19 @@ bool plane3d::construct_matrix(const std::vector<pos3d>& points, pos3d& c, doubl
     scatterAbout(points, c, unit, s);
     return true;
   }
-  const double ex = eXY[0], ey = eXY[1];
-  const double mx = ex / n, my = ey / n, mz = eZ / n;
-  s[0] = (xxyy[0] - ex * mx) / unit / unit;
-  s[1] = (xyyz[0] - ex * my) / unit / unit;
-  s[2] = (xzzz[0] - ex * mz) / unit / unit;
-  s[3] = (xxyy[1] - ey * my) / unit / unit;
-  s[4] = (xyyz[1] - ey * mz) / unit / unit;
-  s[5] = (xzzz[1] - eZ * mz) / unit / unit;
+  const double ex = sums.e[0], ey = sums.e[1], ez = sums.e[2];
+  const Lanes meanEyEz = Lanes{ey, ez} / count;
+  const double mx = meanZEx[1], my = meanEyEz[0], mz = meanEyEz[1];
+  const Lanes u = {unit, unit};
+  const Lanes s01 = (Lanes{sums.xx, sums.xy} - Lanes{ex, ex} * Lanes{mx, my}) / u / u;
+  const Lanes s23 = (Lanes{sums.xz, sums.yy} - Lanes{ex, ey} * Lanes{mz, my}) / u / u;
+  const Lanes s45 = (Lanes{sums.yz, sums.zz} - Lanes{ey, ez} * Lanes{mz, mz}) / u / u;
+  s[0] = s01[0];
+  s[1] = s01[1];
+  s[2] = s23[0];
+  s[3] = s23[1];
+  s[4] = s45[0];
+  s[5] = s45[1];
   return true;
 }
 
@@ -285,23 +289,49 @@ double plane3d::compute_min_eigenvalue(const double c[3], bool& bracketed) {
   const double ph = p(h);
   if (std::fabs(ph) < kRootTolerance) return h;
   bracketed = p0 > 0 && ph < 0;
+  if (!bracketed) return h;  // not used then
 
-  // p(0) >= 0 >= p(h): the smallest root lies in between.
-  double lo = 0.0, hi = h, plo = p0, phi = ph;
+  // p(0) > 0 > p(h), each at least the root tolerance away from 0: the
+  // smallest root lies in between. Halving keeps p(lo) > 0 > p(hi), so the
+  // sign of p(m) alone tells which half keeps the sign change; the
+  // bisection ends at the first midpoint where |p| is below the tolerance
+  // (or NaN), or after the last allowed halving.
+  double lo = 0.0, hi = h;
   double m = lo;
+  if (h >= kScaledHalvingSmallest && h <= kScaledHalvingLargest) {
+    // At halving k, z = 2^(k-1) (lo + hi) and m = z 2^-k. In this range
+    // scaling by a power of two is exact and commutes with rounding, so m is
+    // exactly (lo + hi) / 2 and the next z, z + 2^k (the end that stays), is
+    // exactly 2^k (m + that end): the same midpoints, with one addition from
+    // one to the next instead of an addition and a halving.
+    double z = h, up = 1.0, down = 0.5;
+    for (int i = 0; i < kMaxBisections; ++i) {
+      m = z * down;
+      const double pm = p(m);
+      if (!(std::fabs(pm) >= kRootTolerance)) break;
+      up *= 2;
+      down /= 2;
+      if (pm < 0) {
+        hi = m;
+        z += lo * up;
+        keepBranch(z);
+      } else {
+        lo = m;
+        z += hi * up;
+        keepBranch(z);
+      }
+    }
+    return m;
+  }
   for (int i = 0; i < kMaxBisections; ++i) {
     m = (lo + hi) / 2;
     const double pm = p(m);
-    if (pm * plo < 0) {
+    if (!(std::fabs(pm) >= kRootTolerance)) break;
+    if (pm < 0) {
       hi = m;
-      phi = pm;
-    } else if (pm * phi < 0) {
-      lo = m;
-      plo = pm;
     } else {
-      break;  // neither half brackets a sign change: m would not move again
+      lo = m;
     }
-    if (std::fabs(pm) < kRootTolerance) break;
   }
   return m;
 }

@@ -129,7 +129,8 @@ class ZIVURUV_API plane3d {
   // det S, the sum of the principal 2x2 minors and the trace of S.
   static void construct_characteristic_polynomial(const double s[6], double c[3]);
   // The smallest root of c0 - c1*l + c2*l^2 - l^3, by bisection; bracketed
-  // turns false when rounding left no sign change to bisect.
+  // turns false when rounding left no sign change to bisect, and the value
+  // returned then means nothing.
   static double compute_min_eigenvalue(const double c[3], bool& bracketed);
   // A solution of (S - lambda*I) v = 0, normalised.
   static vec3d compute_eigenvector(const double s[6], double lambda);

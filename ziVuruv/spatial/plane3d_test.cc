@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -394,6 +396,75 @@ TEST(Plane3d, LeastSquaresOfANoisyFarAwayCloud) {
   ASSERT_TRUE(fit.defined());
   EXPECT_NEAR(std::fabs(fit.normal().z()), 1.0, 1e-9);
   EXPECT_LT(fit.maxDistance(points), 0.01);
+}
+
+// The fitted doubles of thousands of clouds, bit for bit, folded into one
+// digest that was taken from the first, plainly written version of the fit:
+// a faster fit must find exactly the same planes. The clouds are built from
+// raw generator bits so that no library's distribution code enters them:
+// noisy planes of 3 to 700 points at many scales and offsets, small-integer
+// clouds (ties, exact zeros), clouds too small or too large to square raw,
+// collinear and evenly spread clouds, and shapeless ones.
+TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
+  std::uint64_t state = 0x5eed;
+  const auto bits = [&state] {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+  };
+  // In [-1, 1).
+  const auto unit = [&bits] { return static_cast<double>(bits() >> 11) * 0x1p-52 - 1.0; };
+  const auto small = [&bits] { return static_cast<double>(static_cast<int>(bits() % 7) - 3); };
+  std::uint64_t digest = 14695981039346656037u;
+  const auto fold = [&digest](double d) {
+    std::uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    for (int b = 0; b < 8; ++b) {
+      digest ^= (u >> (8 * b)) & 0xffu;
+      digest *= 1099511628211u;
+    }
+  };
+  int defined = 0;
+  const int kClouds = 3000;
+  for (int c = 0; c < kClouds; ++c) {
+    const int kind = c % 6;
+    const int n =
+        kind == 1 ? 300 + static_cast<int>(bits() % 400) : 3 + static_cast<int>(bits() % 40);
+    const double scale = kind == 3 ? (c % 12 < 6 ? 0x1p-500 : 0x1p500)
+                                   : std::ldexp(1.0, static_cast<int>(bits() % 41) - 20);
+    const vec3d off(unit() * 1e3, unit() * 1e3, unit() * 1e3);
+    const vec3d a(unit(), unit(), unit());
+    const vec3d b(unit(), unit(), unit());
+    const vec3d normal = a * b;
+    const double noise = kind == 0 ? 1e-3 * std::fabs(unit()) : 1e-6;
+    std::vector<pos3d> points;
+    for (int i = 0; i < n; ++i) {
+      pos3d p;
+      switch (kind) {
+        case 2:
+          p = pos3d(small(), small(), small());
+          break;
+        case 4:  // collinear, or the corners of a cube (no preferred normal)
+          p = c % 12 < 6 ? pos3d() + a * (unit() * scale)
+                         : pos3d(i % 2 ? scale : -scale, i / 2 % 2 ? scale : -scale,
+                                 i / 4 % 2 ? scale : -scale);
+          break;
+        case 5:
+          p = pos3d(unit() * scale, unit() * scale, unit() * scale);
+          break;
+        default:
+          p = pos3d() + (a * unit() + b * unit() + normal * (noise * unit())) * scale;
+      }
+      points.push_back(kind == 3 ? p : p + off);
+    }
+    const plane3d fit(points);
+    defined += fit.defined() ? 1 : 0;
+    for (int k = 0; k < 4; ++k) fold(fit.equation()[k]);
+  }
+  EXPECT_GT(defined, kClouds / 2);
+  EXPECT_LT(defined, kClouds);
+  EXPECT_EQ(digest, 2517060279642699963u);
 }
 
 TEST(Plane3d, AveragingAnEmptyRangeIsALogicError) {

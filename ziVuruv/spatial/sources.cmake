@@ -19,6 +19,8 @@ list(APPEND ZIVURUV_SOURCES
   ziVuruv/spatial/bilinearSurface.cpp
   ziVuruv/spatial/box_solid.cpp
   ziVuruv/spatial/box_solid.h
+  ziVuruv/spatial/cloudSums.cpp
+  ziVuruv/spatial/cloudSums.h
   ziVuruv/spatial/cylinder3d.cpp
   ziVuruv/spatial/kvBoxRegion.cpp
   ziVuruv/spatial/kvPointEvaluator.cpp
@@ -33,6 +35,7 @@ list(APPEND ZIVURUV_SOURCES
 list(APPEND ZIVURUV_TEST_SOURCES
   ziVuruv/spatial/bbox3d_test.cc
   ziVuruv/spatial/bilinearSurface_test.cc
+  ziVuruv/spatial/cloudSums_test.cc
   ziVuruv/spatial/cylinder3d_test.cc
   ziVuruv/spatial/kvBoxRegion_test.cc
   ziVuruv/spatial/kvPointEvaluator_test.cc

@@ -8,18 +8,10 @@
 #include "ziVuruv/transform/locsys3d.h"
 
 trans3d& trans3d::invert() {
-  // The general matrix's elimination fixed at 4 x 4 on the stack: the same
-  // pivots and the same doubles as kvMatrixNxN::invertMatrix.
-  double a[4][4];
-  double inverse[4][4];
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) a[i][j] = m_(i, j);
-  }
-  if (ziVuruv_detail::gaussJordanInverse4(a, inverse)) {
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) m_(i, j) = inverse[i][j];
-    }
-  }
+  // The general matrix's elimination fixed at 4 x 4, in place in registers:
+  // the same pivots and the same doubles as kvMatrixNxN::invertMatrix, and a
+  // singular matrix is left as it was.
+  ziVuruv_detail::gaussJordanInverse4(m_.columns());
   return *this;
 }
 

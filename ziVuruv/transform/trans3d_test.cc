@@ -1,13 +1,19 @@
 #include "ziVuruv/transform/trans3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "kivra/DatabaseHandle.h"
+#include "ziVuruv/foundation/wideLanes.h"
+#include "ziVuruv/numeric/gaussJordan.h"
 #include "ziVuruv/numeric/kvMatrixNxN.h"
 #include "ziVuruv/points/range2d.h"
 
@@ -152,21 +158,75 @@ TEST(Trans3d, InvertGivesTheGeneralMatrixInverseBitForBit) {
   }
 }
 
+// The 16 doubles of t, column by column.
+struct Columns {
+  double m[4][4];
+};
+
+Columns ColumnsOf(const trans3d& t) {
+  Columns c;
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) c.m[j][i] = t.matrix()(i, j);
+  }
+  return c;
+}
+
+// The inverse by the general elimination, or the matrix itself where that
+// finds it singular.
+Columns GeneralInverse(const trans3d& t) {
+  kvMatrixNxN m(4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = 0; j < 4; ++j) m(i, j) = t.matrix()(int(i), int(j));
+  }
+  if (!m.invertMatrix()) return ColumnsOf(t);
+  Columns c;
+  for (std::size_t j = 0; j < 4; ++j) {
+    for (std::size_t i = 0; i < 4; ++i) c.m[j][i] = m(i, j);
+  }
+  return c;
+}
+
+// trans3d::invert and each of its 4 x 4 kernels give the general
+// elimination's doubles bit for bit (the sign of every zero included); a NaN
+// may be any NaN, since which of two NaN operands comes out is the
+// processor's choice. Returns false after the first difference.
+bool ExpectInvertedLikeTheGeneralElimination(const trans3d& t, const std::string& what) {
+  const Columns expected = GeneralInverse(t);
+  std::vector<std::pair<const char*, Columns>> results;
+  trans3d inverted = t;
+  inverted.invert();
+  results.emplace_back("trans3d::invert", ColumnsOf(inverted));
+  Columns twoLane = ColumnsOf(t);
+  ziVuruv_detail::gaussJordanInverse4Portable(twoLane.m);
+  results.emplace_back("two-lane", twoLane);
+  if (ziVuruv_detail::hasWideLanes()) {
+    Columns fourLane = ColumnsOf(t);
+    ziVuruv_detail::gaussJordanInverse4Wide(fourLane.m);
+    results.emplace_back("four-lane", fourLane);
+  }
+  for (const auto& [name, got] : results) {
+    for (int e = 0; e < 16; ++e) {
+      const double g = got.m[e / 4][e % 4];
+      const double x = expected.m[e / 4][e % 4];
+      if (std::isnan(g) && std::isnan(x)) continue;
+      if (std::memcmp(&g, &x, sizeof g) != 0) {
+        ADD_FAILURE() << what << ", " << name << ": element (" << e % 4 << ", " << e / 4 << ") is "
+                      << g << ", the general elimination gives " << x;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Thousands of random matrices, general and affine, with real entries, small
-// integers (ties between pivot candidates, zero pivots, singular matrices)
-// and now and then an infinity or a NaN: the 4 x 4 routine gives the general
-// elimination's doubles bit for bit (any NaN for a NaN), and leaves a
-// singular matrix untouched.
+// integers and signed zeros (ties between pivot candidates, zero pivots,
+// singular matrices) and now and then an infinity or a NaN.
 TEST(Trans3d, InvertMatchesTheGeneralEliminationOnRandomMatrices) {
   std::mt19937_64 gen(4);
   std::uniform_real_distribution<double> real(-10, 10);
   std::uniform_int_distribution<int> small(-2, 2);
   std::uniform_int_distribution<int> kind(0, 99);
-  const auto bits = [](double d) {
-    std::uint64_t u;
-    std::memcpy(&u, &d, sizeof u);
-    return u;
-  };
   int singular = 0;
   for (int round = 0; round < 20000; ++round) {
     const int mix = round % 4;  // 0 real, 1 integers, 2 mixed, 3 affine integers
@@ -175,34 +235,74 @@ TEST(Trans3d, InvertMatchesTheGeneralEliminationOnRandomMatrices) {
       const bool integer = mix == 1 || mix == 3 || (mix == 2 && kind(gen) < 50);
       e[k] = integer ? small(gen) : real(gen);
       const int rare = kind(gen);
+      if (e[k] == 0.0 && rare < 50) e[k] = -0.0;
       if (rare == 0) e[k] = kNaN;
       if (rare == 1) e[k] = -std::numeric_limits<double>::infinity();
+      if (rare == 2) e[k] = std::numeric_limits<double>::infinity();
     }
     if (mix == 3) {
       e[3] = e[7] = e[11] = 0.0;
       e[15] = 1.0;
     }
     const trans3d t(e);
-    kvMatrixNxN m(4);
-    for (std::size_t i = 0; i < 4; ++i) {
-      for (std::size_t j = 0; j < 4; ++j) m(i, j) = t.matrix()(int(i), int(j));
-    }
-    const bool inverted = m.invertMatrix();
-    singular += inverted ? 0 : 1;
-    trans3d inv = t;
-    inv.invert();
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) {
-        const double expected = inverted ? m(std::size_t(i), std::size_t(j)) : t.matrix()(i, j);
-        // Which NaN comes out of two NaN operands is the processor's choice.
-        const double got = inv.matrix()(i, j);
-        if (std::isnan(expected) && std::isnan(got)) continue;
-        ASSERT_EQ(bits(got), bits(expected))
-            << "round " << round << " element (" << i << ", " << j << ")";
-      }
-    }
+    const Columns same = ColumnsOf(t), inverse = GeneralInverse(t);
+    singular += std::memcmp(&same, &inverse, sizeof same) == 0 ? 1 : 0;
+    if (!ExpectInvertedLikeTheGeneralElimination(t, "round " + std::to_string(round))) break;
   }
   EXPECT_GT(singular, 100);  // the singular path was taken often enough to count
+}
+
+// Chosen matrices: every order of pivot rows (the rows of a scaled
+// permutation, so each step exchanges rows or not as the order demands), ties
+// between candidates, signed zeros in every place, a zero, NaN or infinite
+// pivot candidate, and singular matrices that stop at each step.
+TEST(Trans3d, InvertMatchesTheGeneralEliminationOnChosenMatrices) {
+  std::vector<std::pair<std::string, trans3d>> cases;
+  const auto add = [&cases](const std::string& name, const double(&rows)[4][4]) {
+    double e[16];  // trans3d(const double*) reads column by column
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) e[4 * j + i] = rows[i][j];
+    }
+    cases.emplace_back(name, trans3d(e));
+  };
+  int order[4] = {0, 1, 2, 3};
+  do {
+    double rows[4][4] = {};
+    for (int i = 0; i < 4; ++i) {
+      rows[i][order[i]] = (i + 2) * (i % 2 ? -1.0 : 1.0);
+      rows[i][(order[i] + 1) % 4] = 0.5;  // fill in on the way
+    }
+    std::string name = "pivot order";
+    for (int i : order) name += " " + std::to_string(i);
+    add(name, rows);
+    for (int z = 0; z < 16; ++z) {  // a negative zero in each place
+      double signedZero[4][4];
+      std::memcpy(signedZero, rows, sizeof rows);
+      if (signedZero[z / 4][z % 4] == 0.0) {
+        signedZero[z / 4][z % 4] = -0.0;
+        add(name + ", -0 at " + std::to_string(z), signedZero);
+      }
+    }
+  } while (std::next_permutation(order, order + 4));
+  const double inf = std::numeric_limits<double>::infinity();
+  const double chosen[][4][4] = {
+      {{1, 2, 3, 4}, {-1, 2, 0, 1}, {1, -2, 5, 0}, {-1, 0, 0, 2}},     // four-way tie in column 0
+      {{0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}, {2, 0, 0, 0}},     // zeros above the pivot
+      {{kNaN, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},     // NaN candidate passed over
+      {{kNaN, 1, 0, 0}, {0, 1, 0, 0}, {-0.0, 0, 1, 0}, {0, 0, 0, 1}},  // only a NaN: it pivots
+      {{inf, 1, 0, 0}, {2, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},      // infinite pivot
+      {{1, 2, 0, 0}, {1, inf, 0, 0}, {0, 0, -inf, 1}, {0, 0, 0, 1}},   // infinities later on
+      {{0, 0, 0, 0}, {-0.0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},     // stops at step 0
+      {{1, 2, 3, 4}, {2, 4, 6, 8}, {0, 0, 1, 0}, {0, 0, 0, 1}},        // stops at step 1
+      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 3}, {0, 0, -4, -6}},      // stops at step 2
+      {{1, 2, 0, 5}, {0, 1, 1, 1}, {1, 3, 1, 6}, {2, 5, 1, 11}},       // stops at step 3
+      {{1e-300, 1, 0, 0}, {1e-300, 0, 1, 0}, {0, 0, 0, 1}, {0, 1, 1, 1}},       // tiny ties
+      {{3, -0.0, -0.0, 0}, {-0.0, -2, -0.0, 0}, {0, 0, -1, 0}, {5, -6, 7, 1}},  // affine, -0
+  };
+  for (std::size_t k = 0; k < sizeof chosen / sizeof chosen[0]; ++k) {
+    add("chosen " + std::to_string(k), chosen[k]);
+  }
+  for (const auto& [name, t] : cases) ExpectInvertedLikeTheGeneralElimination(t, name);
 }
 
 TEST(Trans3d, InvertWorksInPlaceOnTheStack) {
