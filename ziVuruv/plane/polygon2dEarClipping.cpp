@@ -98,7 +98,24 @@ void EarClipper::remove(int v) {
   if (v == m_first) m_first = n;
   state(v).removed = 1;
   --m_count;
-  if (m_indexed) listEdge(p, n);
+  if (m_indexed) addFresh(p, n);
+}
+
+void EarClipper::addFresh(int v, int w) {
+  if (m_freshCount == kFresh) {
+    int kept = 0;
+    for (int i = 0; i < m_freshCount; ++i) {
+      const Fresh& f = m_fresh[i];
+      if (!removed(f.v) && next(f.v) == f.w) m_fresh[kept++] = f;
+    }
+    m_freshCount = kept;
+    if (m_freshCount == kFresh) {
+      listEdge(m_fresh[0].v, m_fresh[0].w);
+      std::copy(m_fresh + 1, m_fresh + kFresh, m_fresh);
+      --m_freshCount;
+    }
+  }
+  m_fresh[m_freshCount++] = Fresh{v, w};
 }
 
 inline int EarClipper::pointInPolygon(const pos2d& p) {
@@ -111,6 +128,12 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
       v = w;
     }
     return k != 0 ? 1 : -1;
+  }
+  // The new edges outside the indexes, all of them.
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (removed(f.v) || next(f.v) != f.w) continue;
+    if (crossingStep(p, at(f.v), at(f.w), k)) return 0;
   }
   // Only edges whose height range holds p's and which reach as far right as
   // p can change the count; they are listed in p's band from p's column on.
@@ -145,6 +168,15 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
       v = w;
     }
     return -1;
+  }
+  // The new edges outside the indexes, all of them.
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (removed(f.v) || next(f.v) != f.w) continue;
+    if (blocks(f.v, f.w)) {
+      rememberRecent(f.v);
+      return f.v;
+    }
   }
   // An edge that touches the chord either passes within the margin of it, or
   // has an end within the margin of the chord's line (rounding, or an edge on

@@ -27,9 +27,12 @@
 // on its line, which touch it as far as the test is concerned: they run the
 // chord's way, or are short), and the edges in the cells of their bands in the
 // column of the farthest point to the right at which the crossing count can
-// still see them (for the midpoint test, which only looks to the right). The indexes look at
-// more edges than can matter, never at fewer: the triangles are those of the
-// plain search, in the same order.
+// still see them (for the midpoint test, which only looks to the right). The
+// edges that clipping makes are kept apart in a short list that both tests
+// read in full (an ear's new edge is often long, and gone a few ears later),
+// and enter the indexes only when that list is full. The indexes look at
+// more edges than can matter, never at fewer, and every edge once: the
+// triangles are those of the plain search, in the same order.
 
 #ifndef ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
 #define ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
@@ -142,6 +145,9 @@ class EarClipper {
   // The indexes.
   void buildIndex();
   void listEdge(int v, int w);
+  // Keeps a new edge v-w in the short list, moving the oldest edge still
+  // there into the indexes when the list is full.
+  void addFresh(int v, int w);
   bool valid(const Entry& e) const { return !removed(e.v) && next(e.v) == e.w; }
   // Calls f(v, w) for the valid entries of a cell, dropping the others;
   // stops when f returns true, and then returns true.
@@ -173,6 +179,15 @@ class EarClipper {
   double m_longEdge = 0.0;
   std::vector<Entry> m_entries;
   int m_free = -1;  // the first unused entry
+  // The new edges outside the indexes, oldest first; an edge is still there
+  // while v is and w follows it.
+  struct Fresh {
+    int v;
+    int w;
+  };
+  static constexpr int kFresh = 16;
+  Fresh m_fresh[kFresh] = {};
+  int m_freshCount = 0;
 };
 
 }  // namespace ziVuruv_detail
