@@ -34,8 +34,8 @@ bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& 
 
 }  // namespace
 
-int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
-int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
+inline int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
+inline int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
 
 template <class F>
 bool EarClipper::scanCell(std::vector<int>& heads, std::size_t cell, F f) {
@@ -66,7 +66,7 @@ void EarClipper::finish() {
     node(i).prev = i == 0 ? n - 1 : i - 1;
   }
   m_count = n;
-  m_state.assign(m_node.size(), State{0, Block{-1, -1, -1, -1}});
+  m_block.assign(m_node.size(), Block{-1, -1, -1, -1});
   if (n >= m_indexFrom && n > 3) buildIndex();
 }
 
@@ -96,7 +96,7 @@ void EarClipper::remove(int v) {
   node(p).next = n;
   node(n).prev = p;
   if (v == m_first) m_first = n;
-  state(v).removed = 1;
+  node(v).next = -1;
   --m_count;
   if (m_indexed) addFresh(p, n);
 }
@@ -106,7 +106,7 @@ void EarClipper::addFresh(int v, int w) {
     int kept = 0;
     for (int i = 0; i < m_freshCount; ++i) {
       const Fresh& f = m_fresh[i];
-      if (!removed(f.v) && next(f.v) == f.w) m_fresh[kept++] = f;
+      if (next(f.v) == f.w) m_fresh[kept++] = f;
     }
     m_freshCount = kept;
     if (m_freshCount == kFresh) {
@@ -132,7 +132,7 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
   // The new edges outside the indexes, all of them.
   for (int i = 0; i < m_freshCount; ++i) {
     const Fresh& f = m_fresh[i];
-    if (removed(f.v) || next(f.v) != f.w) continue;
+    if (next(f.v) != f.w) continue;
     if (crossingStep(p, at(f.v), at(f.w), k)) return 0;
   }
   // Only edges whose height range holds p's and which reach as far right as
@@ -172,7 +172,7 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
   // The new edges outside the indexes, all of them.
   for (int i = 0; i < m_freshCount; ++i) {
     const Fresh& f = m_fresh[i];
-    if (removed(f.v) || next(f.v) != f.w) continue;
+    if (next(f.v) != f.w) continue;
     if (blocks(f.v, f.w)) {
       rememberRecent(f.v);
       return f.v;
@@ -282,13 +282,12 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
 }
 
 bool EarClipper::knownBlocked(int v) const {
-  const Block& b = state(v).block;
-  return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !removed(b.edge) &&
-         next(b.edge) == b.edgeEnd;
+  const Block& b = block(v);
+  return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && next(b.edge) == b.edgeEnd;
 }
 
 void EarClipper::rememberBlock(int v, int edge) {
-  state(v).block = Block{prev(v), next(v), edge, next(edge)};
+  block(v) = Block{prev(v), next(v), edge, next(edge)};
 }
 
 void EarClipper::rememberRecent(int v) {
@@ -333,51 +332,47 @@ void EarClipper::buildIndex() {
 
   m_edgeCells.assign(cells, -1);
   m_bandCells.assign(cells, -1);
-  // Direction classes of width w = pi / classes; an edge of length at least
-  // m_longEdge whose ends both lie within the margin of a line turns from it
-  // by less than half a class.
+  // Direction classes of width w on the angle measure of directionOf, which
+  // runs over [0, 2) for the half turn and grows at least half as fast as the
+  // angle and at most as fast: an edge of length at least m_longEdge whose
+  // ends both lie within the margin of a line turns from it by less than
+  // w / 2 in angle, so by less than half a class.
   const int classes = std::max(16, n);
   m_directionCells.assign(static_cast<std::size_t>(classes) + 1, -1);
-  m_classWidth = 4.0 * std::atan(1.0) / classes;
+  m_classWidth = 2.0 / classes;
   m_longEdge = 4.04 * m_margin / m_classWidth;
-  m_entries.reserve(static_cast<std::size_t>(n) * 8);
+  m_entries.reserve(static_cast<std::size_t>(n) * 12);
   m_indexed = true;
   for (int i = 0; i < n; ++i) listEdge(i, next(i));
 }
 
 int EarClipper::directionOf(double dx, double dy) const {
-  // The direction as an angle in [0, pi): opposite directions are one.
-  const double pi = 4.0 * std::atan(1.0);
-  double a = std::atan2(dy, dx);
-  if (a < 0) a += pi;
+  // Opposite directions are one: the direction turned into the upper half
+  // plane, its angle in [0, pi).
+  if (dy < 0 || (dy == 0 && dx < 0)) {
+    dx = -dx;
+    dy = -dy;
+  }
+  if (!(dx > 0 || dy > 0)) return 0;  // no direction
+  // A measure of the angle without trigonometry: over each eighth of a turn
+  // a ratio r in [0, 1] of the components, placed as r / (1 + r); it is
+  // continuous and grows with the angle, by 1/2 to 1 times as much.
+  double a;
+  if (dx >= dy) {
+    const double r = dy / dx;
+    a = r / (1 + r);
+  } else if (dx >= 0) {
+    a = 1 / (1 + dx / dy);
+  } else if (dy >= -dx) {
+    const double r = -dx / dy;
+    a = 1 + r / (1 + r);
+  } else {
+    const double r = dy / -dx;
+    a = 2 - r / (1 + r);
+  }
   const int classes = static_cast<int>(m_directionCells.size()) - 1;
   const int k = static_cast<int>(a / m_classWidth);
   return k < 0 ? 0 : (k >= classes ? classes - 1 : k);
-}
-
-int EarClipper::lastColumn(int r, const pos2d& v, const pos2d& w) const {
-  const Grid& g = m_grid;
-  const double xhi = std::max(v.x(), w.x());
-  if (v.y() == w.y()) return g.column(xhi);
-  // The part of the edge at the heights of band r's points.
-  const double inf = std::numeric_limits<double>::infinity();
-  const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r / g.invH - m_slack;
-  const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) / g.invH + m_slack;
-  const double dx = w.x() - v.x();
-  const double dy = w.y() - v.y();
-  double t0 = (lo - v.y()) / dy;
-  double t1 = (hi - v.y()) / dy;
-  if (t1 < t0) std::swap(t0, t1);
-  t0 = std::clamp(t0, 0.0, 1.0);
-  t1 = std::clamp(t1, 0.0, 1.0);
-  const double x = std::max(v.x() + dx * t0, v.x() + dx * t1);
-  // The crossing that the count computes may lie this much further right.
-  const double ym = std::max(std::fabs(v.y()), std::fabs(w.y()));
-  const double err =
-      16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(v.x()) + std::fabs(w.x())) +
-      1e-9 * (std::fabs(v.x()) + std::fabs(w.x())) + 1e-14;
-  const double reach = x + err;
-  return g.column(reach <= xhi ? reach : xhi);
 }
 
 void EarClipper::listEdge(int v, int w) {
@@ -402,11 +397,34 @@ void EarClipper::listEdge(int v, int w) {
   push(m_directionCells, std::sqrt(dx * dx + dy * dy) >= m_longEdge
                              ? static_cast<std::size_t>(directionOf(dx, dy))
                              : m_directionCells.size() - 1);
+  // Per band, the column in which the crossing count can last see the edge.
   const int r0 = g.row(std::min(pv.y(), pw.y()));
   const int r1 = g.row(std::max(pv.y(), pw.y()));
+  const std::size_t side = static_cast<std::size_t>(g.side);
+  const double xhi = std::max(pv.x(), pw.x());
+  if (pv.y() == pw.y()) {
+    push(m_bandCells, static_cast<std::size_t>(r0) * side + static_cast<std::size_t>(g.column(xhi)));
+    return;
+  }
+  // The crossing that the count computes may lie this much further right.
+  const double ym = std::max(std::fabs(pv.y()), std::fabs(pw.y()));
+  const double err =
+      16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(pv.x()) + std::fabs(pw.x())) +
+      1e-9 * (std::fabs(pv.x()) + std::fabs(pw.x())) + 1e-14;
+  const double inf = std::numeric_limits<double>::infinity();
   for (int r = r0; r <= r1; ++r) {
-    push(m_bandCells, static_cast<std::size_t>(r) * static_cast<std::size_t>(g.side) +
-                          static_cast<std::size_t>(lastColumn(r, pv, pw)));
+    // The part of the edge at the heights of band r's points.
+    const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r / g.invH - m_slack;
+    const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) / g.invH + m_slack;
+    double t0 = (lo - pv.y()) / dy;
+    double t1 = (hi - pv.y()) / dy;
+    if (t1 < t0) std::swap(t0, t1);
+    t0 = std::clamp(t0, 0.0, 1.0);
+    t1 = std::clamp(t1, 0.0, 1.0);
+    const double x = std::max(pv.x() + dx * t0, pv.x() + dx * t1);
+    const double reach = x + err;
+    push(m_bandCells, static_cast<std::size_t>(r) * side +
+                          static_cast<std::size_t>(g.column(reach <= xhi ? reach : xhi)));
   }
 }
 

@@ -96,16 +96,12 @@ class EarClipper {
     int row(double y) const;
   };
 
-  // A vertex of the ring with its current neighbours.
+  // A vertex of the ring with its current neighbours; a removed vertex has
+  // no next one (-1), so that an edge v-w is still there while next(v) is w.
   struct Node {
     pos2d p;
     int next;
     int prev;
-  };
-  // What the clipping knows of a vertex besides.
-  struct State {
-    int removed;
-    Block block;  // what blocked its chord last
   };
 
   void add(const pos2d& p) {
@@ -120,9 +116,10 @@ class EarClipper {
   int next(int v) const { return node(v).next; }
   int prev(int v) const { return node(v).prev; }
   const pos2d& at(int v) const { return node(v).p; }
-  State& state(int v) { return m_state[static_cast<std::size_t>(v)]; }
-  const State& state(int v) const { return m_state[static_cast<std::size_t>(v)]; }
-  bool removed(int v) const { return state(v).removed != 0; }
+  // What blocked the chord of corner v last.
+  Block& block(int v) { return m_block[static_cast<std::size_t>(v)]; }
+  const Block& block(int v) const { return m_block[static_cast<std::size_t>(v)]; }
+  bool removed(int v) const { return next(v) < 0; }
   // The next vertex in list order, or -1 past the last one.
   int following(int v) const { return next(v) == m_first ? -1 : next(v); }
   void remove(int v);
@@ -148,18 +145,16 @@ class EarClipper {
   // Keeps a new edge v-w in the short list, moving the oldest edge still
   // there into the indexes when the list is full.
   void addFresh(int v, int w);
-  bool valid(const Entry& e) const { return !removed(e.v) && next(e.v) == e.w; }
+  bool valid(const Entry& e) const { return next(e.v) == e.w; }
   // Calls f(v, w) for the valid entries of a cell, dropping the others;
   // stops when f returns true, and then returns true.
   template <class F>
   bool scanCell(std::vector<int>& heads, std::size_t cell, F f);
   // The direction class of (dx, dy).
   int directionOf(double dx, double dy) const;
-  // The column of band r in which the crossing count can last see edge v-w.
-  int lastColumn(int r, const pos2d& v, const pos2d& w) const;
 
   std::vector<Node> m_node;
-  std::vector<State> m_state;
+  std::vector<Block> m_block;
   static constexpr int kRecent = 8;
   int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int m_nextRecent = 0;
