@@ -341,7 +341,17 @@ void EarClipper::buildIndex() {
   m_directionCells.assign(static_cast<std::size_t>(classes) + 1, -1);
   m_classWidth = 2.0 / classes;
   m_longEdge = 4.04 * m_margin / m_classWidth;
-  m_entries.reserve(static_cast<std::size_t>(n) * 12);
+  // Room for the entries at once: an edge is listed in about as many cells
+  // as the rows and columns its box spans, and in one band cell per row.
+  std::size_t expected = 0;
+  for (int i = 0; i < n; ++i) {
+    const pos2d& a = at(i);
+    const pos2d& b = at(next(i));
+    const int rows = g.row(std::max(a.y(), b.y())) - g.row(std::min(a.y(), b.y())) + 1;
+    const int columns = g.column(std::max(a.x(), b.x())) - g.column(std::min(a.x(), b.x())) + 1;
+    expected += static_cast<std::size_t>(2 * rows + columns + 1);
+  }
+  m_entries.reserve(expected + expected / 8);
   m_indexed = true;
   for (int i = 0; i < n; ++i) listEdge(i, next(i));
 }
