@@ -221,9 +221,9 @@ inline int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   const DiagonalLine line(at(a), at(b));
   // The test of the written rule on its own, which runs most.
   if (!overlapOnly && !m_tolerant) {
+    // The edges at a or b are left out after the test, as it seldom passes.
     return findBlocking(a, b, line, [&](int v, int w) {
-      if (v == a || v == b || w == a || w == b) return false;
-      return line.touches(at(v), at(w));
+      return line.touches(at(v), at(w)) && v != a && v != b && w != a && w != b;
     });
   }
   return findBlocking(a, b, line, [&](int v, int w) {
@@ -356,7 +356,7 @@ void EarClipper::buildIndex() {
   for (int i = 0; i < n; ++i) listEdge(i, next(i));
 }
 
-int EarClipper::directionOf(double dx, double dy) const {
+inline int EarClipper::directionOf(double dx, double dy) const {
   // Opposite directions are one: the direction turned into the upper half
   // plane, its angle in [0, pi).
   if (dy < 0 || (dy == 0 && dx < 0)) {
@@ -404,7 +404,7 @@ void EarClipper::listEdge(int v, int w) {
                [&](int cell) { push(m_edgeCells, static_cast<std::size_t>(cell)); });
   const double dx = pw.x() - pv.x();
   const double dy = pw.y() - pv.y();
-  push(m_directionCells, std::sqrt(dx * dx + dy * dy) >= m_longEdge
+  push(m_directionCells, dx * dx + dy * dy >= m_longEdge * m_longEdge
                              ? static_cast<std::size_t>(directionOf(dx, dy))
                              : m_directionCells.size() - 1);
   // Per band, the column in which the crossing count can last see the edge.
@@ -422,12 +422,17 @@ void EarClipper::listEdge(int v, int w) {
       16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(pv.x()) + std::fabs(pw.x())) +
       1e-9 * (std::fabs(pv.x()) + std::fabs(pw.x())) + 1e-14;
   const double inf = std::numeric_limits<double>::infinity();
+  // Products with the reciprocals stand for the quotients: their rounding is
+  // far within the slack of the band and the widening of the reach.
+  const double h = g.invH > 0 ? 1.0 / g.invH : 0.0;
+  const double overDy = 1.0 / dy;
+  const bool finiteOverDy = std::isfinite(overDy);
   for (int r = r0; r <= r1; ++r) {
     // The part of the edge at the heights of band r's points.
-    const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r / g.invH - m_slack;
-    const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) / g.invH + m_slack;
-    double t0 = (lo - pv.y()) / dy;
-    double t1 = (hi - pv.y()) / dy;
+    const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r * h - m_slack;
+    const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) * h + m_slack;
+    double t0 = finiteOverDy ? (lo - pv.y()) * overDy : (lo - pv.y()) / dy;
+    double t1 = finiteOverDy ? (hi - pv.y()) * overDy : (hi - pv.y()) / dy;
     if (t1 < t0) std::swap(t0, t1);
     t0 = std::clamp(t0, 0.0, 1.0);
     t1 = std::clamp(t1, 0.0, 1.0);
