@@ -98,22 +98,21 @@ void EarClipper::remove(int v) {
   if (v == m_first) m_first = n;
   node(v).next = -1;
   --m_count;
-  if (m_indexed) addFresh(p, n);
+  if (m_indexed) addFresh(p, n, v);
 }
 
-void EarClipper::addFresh(int v, int w) {
+void EarClipper::addFresh(int v, int w, int gone) {
+  // The edges at the removed vertex are gone; those kept all stay.
+  int kept = 0;
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (f.v != gone && f.w != gone) m_fresh[kept++] = f;
+  }
+  m_freshCount = kept;
   if (m_freshCount == kFresh) {
-    int kept = 0;
-    for (int i = 0; i < m_freshCount; ++i) {
-      const Fresh& f = m_fresh[i];
-      if (next(f.v) == f.w) m_fresh[kept++] = f;
-    }
-    m_freshCount = kept;
-    if (m_freshCount == kFresh) {
-      listEdge(m_fresh[0].v, m_fresh[0].w);
-      std::copy(m_fresh + 1, m_fresh + kFresh, m_fresh);
-      --m_freshCount;
-    }
+    listEdge(m_fresh[0].v, m_fresh[0].w);
+    std::copy(m_fresh + 1, m_fresh + kFresh, m_fresh);
+    --m_freshCount;
   }
   m_fresh[m_freshCount++] = Fresh{v, w};
 }
@@ -132,7 +131,6 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
   // The new edges outside the indexes, all of them.
   for (int i = 0; i < m_freshCount; ++i) {
     const Fresh& f = m_fresh[i];
-    if (next(f.v) != f.w) continue;
     if (crossingStep(p, at(f.v), at(f.w), k)) return 0;
   }
   // Only edges whose height range holds p's and which reach as far right as
@@ -172,7 +170,6 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
   // The new edges outside the indexes, all of them.
   for (int i = 0; i < m_freshCount; ++i) {
     const Fresh& f = m_fresh[i];
-    if (next(f.v) != f.w) continue;
     if (blocks(f.v, f.w)) {
       rememberRecent(f.v);
       return f.v;

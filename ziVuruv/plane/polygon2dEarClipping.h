@@ -142,9 +142,10 @@ class EarClipper {
   // The indexes.
   void buildIndex();
   void listEdge(int v, int w);
-  // Keeps a new edge v-w in the short list, moving the oldest edge still
-  // there into the indexes when the list is full.
-  void addFresh(int v, int w);
+  // Keeps the new edge v-w in the short list, after dropping the edges of
+  // the removed vertex `gone` between them, and moves the oldest edge there
+  // into the indexes when the list is full.
+  void addFresh(int v, int w, int gone);
   bool valid(const Entry& e) const { return next(e.v) == e.w; }
   // Calls f(v, w) for the valid entries of a cell, dropping the others;
   // stops when f returns true, and then returns true.
@@ -174,8 +175,7 @@ class EarClipper {
   double m_longEdge = 0.0;
   std::vector<Entry> m_entries;
   int m_free = -1;  // the first unused entry
-  // The new edges outside the indexes, oldest first; an edge is still there
-  // while v is and w follows it.
+  // The new edges outside the indexes, oldest first, all still there.
   struct Fresh {
     int v;
     int w;
