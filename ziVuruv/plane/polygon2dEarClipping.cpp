@@ -32,6 +32,12 @@ bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& 
          segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
 }
 
+void pushTriangle(std::vector<int>& triangles, int u, int v, int w) {
+  triangles.push_back(u);
+  triangles.push_back(v);
+  triangles.push_back(w);
+}
+
 }  // namespace
 
 inline int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
@@ -249,7 +255,7 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
     const int u = prev(v);
     const int w = next(v);
     if (m_count == 3) {
-      triangles.insert(triangles.end(), {u, v, w});
+      pushTriangle(triangles, u, v, w);
       return true;
     }
     const pos2d& pu = at(u);
@@ -267,7 +273,7 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
     }
     ear = ear && pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
     if (ear) {
-      triangles.insert(triangles.end(), {u, v, w});
+      pushTriangle(triangles, u, v, w);
       remove(v);
       v = m_first;
       overlapOnly = false;
@@ -361,22 +367,18 @@ inline int EarClipper::directionOf(double dx, double dy) const {
     dy = -dy;
   }
   if (!(dx > 0 || dy > 0)) return 0;  // no direction
-  // A measure of the angle without trigonometry: over each eighth of a turn
-  // a ratio r in [0, 1] of the components, placed as r / (1 + r); it is
-  // continuous and grows with the angle, by 1/2 to 1 times as much.
-  double a;
-  if (dx >= dy) {
-    const double r = dy / dx;
-    a = r / (1 + r);
-  } else if (dx >= 0) {
-    a = 1 / (1 + dx / dy);
-  } else if (dy >= -dx) {
-    const double r = -dx / dy;
-    a = 1 + r / (1 + r);
-  } else {
-    const double r = dy / -dx;
-    a = 2 - r / (1 + r);
+  // A measure of the angle without trigonometry: over each quarter turn the
+  // share of one component in the sum of their sizes, dy / (dx + dy) in the
+  // first, 1 + |dx| / (|dx| + dy) in the second. It is continuous and grows
+  // with the angle, by 1/2 to 1 times as much.
+  const double across = dx >= 0 ? dy : -dx;
+  double sum = dx >= 0 ? dx + dy : dy - dx;
+  double part = across;
+  if (std::isinf(sum)) {  // halved, which changes no share
+    sum = 0.5 * std::fabs(dx) + 0.5 * dy;
+    part = 0.5 * across;
   }
+  const double a = (dx >= 0 ? 0.0 : 1.0) + part / sum;
   const int classes = static_cast<int>(m_directionCells.size()) - 1;
   const int k = static_cast<int>(a / m_classWidth);
   return k < 0 ? 0 : (k >= classes ? classes - 1 : k);
