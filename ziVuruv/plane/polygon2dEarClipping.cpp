@@ -403,9 +403,12 @@ void EarClipper::listEdge(int v, int w) {
                [&](int cell) { push(m_edgeCells, static_cast<std::size_t>(cell)); });
   const double dx = pw.x() - pv.x();
   const double dy = pw.y() - pv.y();
-  push(m_directionCells, dx * dx + dy * dy >= m_longEdge * m_longEdge
-                             ? static_cast<std::size_t>(directionOf(dx, dy))
-                             : m_directionCells.size() - 1);
+  // Long by its length, or, where the squares overflow, by its longer side.
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const bool isLong = std::isfinite(length) ? length >= m_longEdge
+                                            : std::max(std::fabs(dx), std::fabs(dy)) >= m_longEdge;
+  push(m_directionCells,
+       isLong ? static_cast<std::size_t>(directionOf(dx, dy)) : m_directionCells.size() - 1);
   // Per band, the column in which the crossing count can last see the edge.
   const int r0 = g.row(std::min(pv.y(), pw.y()));
   const int r1 = g.row(std::max(pv.y(), pw.y()));
