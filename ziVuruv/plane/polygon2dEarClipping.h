@@ -31,8 +31,9 @@
 // edges that clipping makes are kept apart in a short list that both tests
 // read in full (an ear's new edge is often long, and gone a few ears later),
 // and enter the indexes only when that list is full. The indexes look at
-// more edges than can matter, never at fewer, and every edge once: the
-// triangles are those of the plain search, in the same order.
+// more edges than can matter, never at fewer, and the midpoint test counts
+// every edge once: the triangles are those of the plain search, in the same
+// order.
 
 #ifndef ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
 #define ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
