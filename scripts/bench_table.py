@@ -15,15 +15,28 @@ import sys
 UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 SIZES = [8, 64, 512, 4096]
 
+def any_peer(name):
+    return True
+
+
+def unprepared(name):
+    """Peers that answer each query from the polygon as it is, with no index."""
+    return "prepared" not in name
+
+
+# (title, workload, ziVuruv contender, which peers it is measured against)
 ROWS = [
-    ("polygon ∩ polygon, two stars turned by half a spike", "intersect", "ziVuruv"),
-    ("ear clipping of a star polygon", "triangulate", "ziVuruv"),
-    ("the same star tilted in space, `polygon3d` triangulation", "triangulate3d", "ziVuruv"),
-    ("1000 point-in-polygon queries, `polygon2d::pointInPolygon`", "pointInPolygon", "ziVuruv"),
-    ("1000 point-in-polygon queries, `preparedPolygon2d` (built each time)", "pointInPolygon",
-     "ziVuruv-prepared"),
-    ("1000 queries, `polygon2d::within` (tolerant form)", "pointInPolygon", "ziVuruv-within"),
-    ("least-squares plane through n points", "planeFit", "ziVuruv"),
+    ("polygon ∩ polygon, two stars turned by half a spike", "intersect", "ziVuruv", any_peer),
+    ("ear clipping of a star polygon", "triangulate", "ziVuruv", any_peer),
+    ("the same star tilted in space, `polygon3d` triangulation", "triangulate3d", "ziVuruv",
+     any_peer),
+    ("1000 point-in-polygon queries, `polygon2d::pointInPolygon` (against peers without an index)",
+     "pointInPolygon", "ziVuruv", unprepared),
+    ("1000 point-in-polygon queries, `preparedPolygon2d` (built each time; against every peer)",
+     "pointInPolygon", "ziVuruv-prepared", any_peer),
+    ("1000 queries, `polygon2d::within` (tolerant form; against peers without an index)",
+     "pointInPolygon", "ziVuruv-within", unprepared),
+    ("least-squares plane through n points", "planeFit", "ziVuruv", any_peer),
 ]
 MATRIX = ["compose", "invert", "transform1000"]
 
@@ -69,11 +82,12 @@ def fmt_bytes(b):
     return "%.3g MiB" % (b / 1024 / 1024)
 
 
-def ratio(runs, workload, contender, n):
-    """The ratio cell and the name of the fastest right peer."""
+def ratio(runs, workload, contender, n, admit=any_peer):
+    """The ratio cell and the name of the fastest right peer that admit accepts."""
     mine = runs.get((workload, contender, n))
     peers = [(r["cpu"], c) for (w, c, m), r in runs.items()
-             if w == workload and m == n and not c.startswith("ziVuruv") and not r["wrong"]]
+             if w == workload and m == n and not c.startswith("ziVuruv") and not r["wrong"]
+             and admit(c)]
     if mine is None:
         return "–", None
     if mine["wrong"]:
@@ -89,10 +103,10 @@ def main(paths):
     out = []
     out.append("| workload | n = 8 | 64 | 512 | 4096 | fastest peer (right answers only) |")
     out.append("|---|--:|--:|--:|--:|---|")
-    for title, workload, contender in ROWS:
+    for title, workload, contender, admit in ROWS:
         cells, fastest = [], []
         for n in SIZES:
-            cell, name = ratio(runs, workload, contender, n)
+            cell, name = ratio(runs, workload, contender, n, admit)
             cells.append(cell)
             if name and name not in fastest:
                 fastest.append(name)

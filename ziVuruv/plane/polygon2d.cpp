@@ -193,14 +193,31 @@ int polygon2d::pointInPolygon(const pos2d& p) const {
     if (!(std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y()))) return false;
     return crossingStep(p, a, b, k);
   };
+  // The list is walked from both ends at once, the first half of the edges
+  // forward and the second half backward: two independent chains of node
+  // loads instead of one long one. The answer does not depend on the order.
   int k = 0;
-  const_iterator it = m_points.begin();
-  const pos2d* a = &*it;
-  for (++it; it != m_points.end(); ++it) {
-    if (step(*a, *it, k)) return 0;
-    a = &*it;
+  const std::size_t open = m_points.size() - 1;  // the edges but the closing one
+  const std::size_t forward = open / 2;
+  const std::size_t backward = open - forward;
+  const_iterator f = m_points.begin();
+  const_iterator r = std::prev(m_points.end());
+  const pos2d& last = *r;
+  std::size_t i = 0;
+  for (; i < forward; ++i) {
+    const pos2d& fa = *f;
+    const pos2d& fb = *++f;
+    if (step(fa, fb, k)) return 0;
+    const pos2d& rb = *r;
+    const pos2d& ra = *--r;
+    if (step(ra, rb, k)) return 0;
   }
-  if (step(*a, m_points.front(), k)) return 0;
+  for (; i < backward; ++i) {
+    const pos2d& rb = *r;
+    const pos2d& ra = *--r;
+    if (step(ra, rb, k)) return 0;
+  }
+  if (step(last, m_points.front(), k)) return 0;
   return k != 0 ? 1 : -1;
 }
 
@@ -213,9 +230,30 @@ bool polygon2d::within(const pos2d& p, bool boundary) const {
   // tolerantly zero, i.e. below the accuracy (it is never negative): the
   // first edge that near settles it.
   const double eps = ziVuruvBase::accuracy();
+  // An empty ring has no edge: its distance stays 1e10.
   bool near = std::pow(10.0, 10.0) < eps;  // the distance of a ring with no edge near
-  for (const_iterator it = m_points.begin(); !near && it != m_points.end(); ++it) {
-    near = segmentDistance2d(*it, *next(it), p) < eps;
+  if (!near && !m_points.empty()) {
+    // Both ends at once, as in pointInPolygon; any near edge settles it.
+    const std::size_t open = m_points.size() - 1;
+    const std::size_t forward = open / 2;
+    const std::size_t backward = open - forward;
+    const_iterator f = m_points.begin();
+    const_iterator b = std::prev(m_points.end());
+    const pos2d& last = *b;
+    std::size_t i = 0;
+    for (; !near && i < forward; ++i) {
+      const pos2d& fa = *f;
+      const pos2d& fb = *++f;
+      const pos2d& bb = *b;
+      const pos2d& ba = *--b;
+      near = segmentDistance2d(fa, fb, p) < eps || segmentDistance2d(ba, bb, p) < eps;
+    }
+    for (; !near && i < backward; ++i) {
+      const pos2d& bb = *b;
+      const pos2d& ba = *--b;
+      near = segmentDistance2d(ba, bb, p) < eps;
+    }
+    if (!near) near = segmentDistance2d(last, m_points.front(), p) < eps;
   }
   return r < 0 ? near : !near;
 }

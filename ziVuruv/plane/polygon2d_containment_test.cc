@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -6,9 +7,50 @@
 #include "ziVuruv/foundation/kvTolerant.h"
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/plane/line2d.h"
+#include "ziVuruv/plane/polygon2dEdge.h"
 #include "ziVuruv/plane/polygon2d.h"
 
 namespace {
+
+// The crossing count written out: every edge in ring order, from the first.
+int directPointInPolygon(const polygon2d& poly, const pos2d& p) {
+  if (poly.size() == 0) return -1;
+  const std::vector<pos2d> v(poly.begin(), poly.end());
+  int k = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const pos2d& a = v[i];
+    const pos2d& b = v[(i + 1) % v.size()];
+    if (!(std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y()))) continue;
+    if (ziVuruv_detail::crossingStep(p, a, b, k)) return 0;
+  }
+  return k != 0 ? 1 : -1;
+}
+
+// Rings of every size from one vertex up on a coarse grid (so that points
+// fall exactly on vertices and edges, and edges run along the ray), with
+// repeated vertices and a NaN now and then: the count walked from both ends
+// gives the answer of the count walked in order.
+TEST(Polygon2dContainment, PointInPolygonMatchesTheOrderedCount) {
+  std::mt19937_64 gen(5);
+  std::uniform_int_distribution<int> coord(-4, 4);
+  const double nan = std::nan("");
+  for (int round = 0; round < 3000; ++round) {
+    const int n = 1 + round % 17;
+    polygon2d poly;
+    for (int i = 0; i < n; ++i) {
+      double x = coord(gen) * 0.5;
+      double y = coord(gen) * 0.5;
+      if (round % 97 == 0 && i == n / 2) y = nan;
+      if (round % 89 == 0 && i == 0) x = nan;
+      poly.push_back(pos2d(x, y));
+    }
+    for (int q = 0; q < 20; ++q) {
+      const pos2d p(coord(gen) * 0.25, coord(gen) * 0.25);
+      ASSERT_EQ(poly.pointInPolygon(p), directPointInPolygon(poly, p))
+          << "round " << round << " query " << q;
+    }
+  }
+}
 
 // The tolerant test written out: the exact answer, then the smallest edge
 // distance (from 1e10) compared as a tolerant value with the accuracy.

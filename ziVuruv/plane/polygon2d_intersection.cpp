@@ -3,6 +3,7 @@
 #include "ziVuruv/plane/polygon2d_intersection.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -22,6 +23,10 @@ using ziVuruv_detail::interpolatePoints;
 using ziVuruv_detail::lineParam;
 
 namespace {
+
+// A vector of working storage of more than this many bytes is freed rather
+// than kept for the thread.
+constexpr std::size_t kKeepBytes = 64 * 1024;
 
 enum FrameState { kEnter, kAfterPlain, kAfterStay, kAfterSwitch };
 enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
@@ -82,7 +87,63 @@ int polygon2d_intersection::Ring::insertBefore(int before, const pos2d& p, const
 // ----------------------------------------------------------------------------
 // Construction and stage 1
 
+template <class F>
+void polygon2d_intersection::forEachBuffer(polygon2d_intersection& o, F f) {
+  f(m_a.rec, o.m_a.rec);
+  f(m_b.rec, o.m_b.rec);
+  EdgeGrid& g = m_grid;
+  EdgeGrid& h = o.m_grid;
+  f(g.cellStart, h.cellStart);
+  f(g.items, h.items);
+  f(g.ends, h.ends);
+  f(g.lengths, h.lengths);
+  f(g.rank, h.rank);
+  f(g.seen, h.seen);
+  f(g.found, h.found);
+  f(g.order, h.order);
+  f(g.box, h.box);
+  for (int k = 0; k < 2; ++k) {
+    Bands& b = m_bands[k];
+    Bands& c = o.m_bands[k];
+    f(b.edges, c.edges);
+    f(b.start, c.start);
+    f(b.items, c.items);
+    f(b.throughStart, c.throughStart);
+    f(b.throughItems, c.throughItems);
+    f(b.certain, c.certain);
+    f(b.always, c.always);
+    f(b.bandLo, c.bandLo);
+    f(b.bandHi, c.bandHi);
+    f(b.apart, c.apart);
+    f(b.plan, c.plan);
+    f(b.fill, c.fill);
+    f(b.throughFill, c.throughFill);
+    f(m_state[k], o.m_state[k]);
+  }
+  f(m_path, o.m_path);
+  f(m_pathWorld, o.m_pathWorld);
+  f(m_stack, o.m_stack);
+  f(m_traced, o.m_traced);
+  f(m_tracedPoints, o.m_tracedPoints);
+}
+
+polygon2d_intersection& polygon2d_intersection::spare() {
+  static thread_local polygon2d_intersection s;
+  return s;
+}
+
+polygon2d_intersection::~polygon2d_intersection() {
+  polygon2d_intersection& s = spare();
+  if (&s == this) return;
+  forEachBuffer(s, [](auto& mine, auto& theirs) {
+    if (mine.capacity() * sizeof(mine[0]) > kKeepBytes || mine.capacity() <= theirs.capacity()) return;
+    mine.clear();
+    mine.swap(theirs);
+  });
+}
+
 polygon2d_intersection::polygon2d_intersection(const polygon2d& p, const polygon2d& q) {
+  forEachBuffer(spare(), [](auto& mine, auto& theirs) { mine.swap(theirs); });
   // The work is done relative to a local origin, the middle of the common box:
   // far from the origin the products of absolute coordinates would lose the
   // crossings' digits.
@@ -214,12 +275,7 @@ void polygon2d_intersection::pair(int a, int b) {
   }
 }
 
-void polygon2d_intersection::buildEdgeGrid() {
-  EdgeGrid& g = m_grid;
-  g.usable = false;
-  const int n = m_b.count;
-  if (n < 16 || m_direct) return;  // few edges: pairing them all is as quick
-
+bool polygon2d_intersection::pairingMargin(double& margin) const {
   // The size of the coordinates and of the edges' extents, over both rings.
   double c = 0.0;
   double lmax = 0.0;
@@ -229,7 +285,7 @@ void polygon2d_intersection::buildEdgeGrid() {
       const double ext[] = {std::fabs(r.point.x()), std::fabs(r.point.y()),
                             std::fabs(q.x() - r.point.x()), std::fabs(q.y() - r.point.y())};
       for (double e : ext) {
-        if (!std::isfinite(e)) return;
+        if (!std::isfinite(e)) return false;
       }
       c = std::max(c, std::max(ext[0], ext[1]));
       lmax = std::max(lmax, std::max(ext[2], ext[3]));
@@ -242,13 +298,47 @@ void polygon2d_intersection::buildEdgeGrid() {
   // it by rounding. Bounds of the rounding errors, each taken four times over.
   const double u = DBL_EPSILON / 2.0;
   const double acc = ziVuruvBase::accuracy();
-  if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return;
+  if (!(acc > 0.0) || !(16.0 * u * lmax * lmax / acc <= 0.25)) return false;
   const double crossing =
       (64.0 * u * c * c * lmax + 64.0 * u * c * lmax * lmax) / acc + 8.0 * u * c;
-  const double margin =
-      4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
-  if (!(margin < c)) return;  // the bounds assume crossings near the polygons
+  margin = 4.0 * (crossing + 32.0 * u * (c + lmax)) + 4.0 * acc * (1.0 + lmax) + 1e-12 * c;
+  return margin < c;  // the bounds assume crossings near the polygons
+}
+
+void polygon2d_intersection::buildEdgeGrid() {
+  EdgeGrid& g = m_grid;
+  g.usable = false;
+  g.boxes = false;
+  if (m_direct) return;
+  double margin = 0.0;
+  if (!pairingMargin(margin)) return;
   g.margin = margin;
+  const int n = m_b.count;
+  g.order.clear();
+  g.foundFor = -1;
+  if (n < kGridFrom) {
+    // Few edges: their boxes are looked at one by one, in ring order.
+    g.box.clear();
+    g.ends.resize(static_cast<std::size_t>(n));
+    g.lengths.resize(static_cast<std::size_t>(n));
+    int r = m_b.head;
+    for (int i = 0; i < n; ++i) {
+      const int nx = m_b.next(r);
+      const pos2d& s1 = m_b[r].point;
+      const pos2d& s2 = m_b[nx].point;
+      g.ends[static_cast<std::size_t>(r)] = s2;
+      const double dx = s2.x() - s1.x();
+      const double dy = s2.y() - s1.y();
+      g.lengths[static_cast<std::size_t>(r)] = std::sqrt(dx * dx + dy * dy);
+      g.order.push_back(r);
+      g.box.push_back({std::min(s1.x(), s2.x()), std::max(s1.x(), s2.x()),
+                       std::min(s1.y(), s2.y()), std::max(s1.y(), s2.y())});
+      r = nx;
+    }
+    g.boxes = true;
+    g.usable = true;
+    return;
+  }
 
   // A grid of about one cell per edge over ring B's box.
   double x0 = m_b[0].point.x();
@@ -350,32 +440,68 @@ void polygon2d_intersection::pairWithRingB(int a) {
     return a != 0 && a == side(e2);
   };
   const double lengthA = std::sqrt((q.x() - p.x()) * (q.x() - p.x()) + (q.y() - p.y()) * (q.y() - p.y()));
+  const double bx0 = std::min(p.x(), q.x()) - margin;
+  const double bx1 = std::max(p.x(), q.x()) + margin;
+  const double by0 = std::min(p.y(), q.y()) - margin;
+  const double by1 = std::max(p.y(), q.y()) + margin;
   auto apart = [&](int k, const pos2d& e1, const pos2d& e2) {
     const pos2d& s1 = m_b[k].point;
     const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
+    // Boxes farther apart than the margin first: the cheapest test.
+    if (std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+        std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1) {
+      return true;
+    }
     return beyond(s1, s2, g.lengths[static_cast<std::size_t>(k)], e1, e2) ||
            beyond(e1, e2, lengthA, s1, s2);
   };
-  ++g.query;
-  g.found.clear();
-  forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
-    for (int i = g.cellStart[static_cast<std::size_t>(at)];
-         i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
-      const int k = g.items[static_cast<std::size_t>(i)];
-      if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
-      g.seen[static_cast<std::size_t>(k)] = g.query;
+  // Whether the edge from record b of ring B lies farther than the margin
+  // from a's edge: pairing them then does nothing.
+  auto boxesApart = [&](int b) {
+    const pos2d& s1 = m_b[b].point;
+    const pos2d& s2 = m_b[m_b.next(b)].point;
+    return std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+           std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1;
+  };
+  // The records after a polygon vertex lie on its edge, so the edges found
+  // near that vertex's whole edge serve them too: those apart from a shorter
+  // piece pair with it to no effect.
+  const int owner = m_a[a].owner;
+  if (owner != g.foundFor && g.boxes) {
+    g.foundFor = owner;
+    g.found.clear();
+    for (std::size_t i = 0; i < g.order.size(); ++i) {
+      const std::array<double, 4>& e = g.box[i];
+      if (e[1] < bx0 || e[0] > bx1 || e[3] < by0 || e[2] > by1) continue;
+      const int k = g.order[i];
       if (apart(k, p, q)) continue;
       g.found.push_back(k);
     }
-  });
-  std::sort(g.found.begin(), g.found.end(), [&](int x, int y) {
-    return g.rank[static_cast<std::size_t>(x)] < g.rank[static_cast<std::size_t>(y)];
-  });
+  } else if (owner != g.foundFor) {
+    g.foundFor = owner;
+    ++g.query;
+    g.found.clear();
+    forCellsNear(p, q, g.margin, g.x0, g.y0, g.invW, g.invH, g.nx, g.ny, [&](int at) {
+      for (int i = g.cellStart[static_cast<std::size_t>(at)];
+           i < g.cellStart[static_cast<std::size_t>(at) + 1]; ++i) {
+        const int k = g.items[static_cast<std::size_t>(i)];
+        if (g.seen[static_cast<std::size_t>(k)] == g.query) continue;
+        g.seen[static_cast<std::size_t>(k)] = g.query;
+        if (apart(k, p, q)) continue;
+        g.found.push_back(k);
+      }
+    });
+    std::sort(g.found.begin(), g.found.end(), [&](int x, int y) {
+      return g.rank[static_cast<std::size_t>(x)] < g.rank[static_cast<std::size_t>(y)];
+    });
+  }
   for (int k : g.found) {
     int b = k;
     do {
-      pair(a, b);
-      if (m_runaway) return;
+      if (!boxesApart(b)) {
+        pair(a, b);
+        if (m_runaway) return;
+      }
       b = m_b.next(b);
     } while (b != k && m_b[b].owner == k && b != m_b.head);
   }
@@ -385,7 +511,7 @@ void polygon2d_intersection::pairWithRingB(int a) {
   int b = m_b.head;
   while (steps > 0 && !m_runaway) {
     const int before = m_b.count;
-    pair(a, b);
+    if (!boxesApart(b)) pair(a, b);
     steps += m_b.count - before - 1;
     b = m_b.next(b);
   }
@@ -438,23 +564,16 @@ void bandHeights(double y0, double y1, double inv, int count, int b, double& lo,
 }  // namespace
 
 bool polygon2d_intersection::Bands::through(const BandEdge& e, int b) const {
-  double lo = 0.0;
-  double hi = 0.0;
-  bandHeights(y0, y1, inv, count, b, lo, hi);
-  return e.ylo < lo && e.yhi > hi;
+  return e.ylo < bandLo[static_cast<std::size_t>(b)] && e.yhi > bandHi[static_cast<std::size_t>(b)];
 }
 
-int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b) const {
+int polygon2d_intersection::Bands::columnOf(const BandEdge& e, int b, double overDy) const {
   // The heights of the points of band b, widened by the edge's margin.
-  double lo = 0.0;
-  double hi = 0.0;
-  bandHeights(y0, y1, inv, count, b, lo, hi);
-  lo -= e.my;
-  hi += e.my;
+  const double lo = bandLo[static_cast<std::size_t>(b)] - e.my;
+  const double hi = bandHi[static_cast<std::size_t>(b)] + e.my;
   // The farthest point of the edge to the right within those heights.
   double x = e.xhi;
   if (e.v.y() != e.w.y()) {
-    const double overDy = 1.0 / (e.w.y() - e.v.y());
     double t0 = (lo - e.v.y()) * overDy;
     double t1 = (hi - e.v.y()) * overDy;
     if (t1 < t0) std::swap(t0, t1);
@@ -478,14 +597,16 @@ void polygon2d_intersection::buildBands(int which) {
   bool any = false;
   double xlo = 0.0;
   double xhi = 0.0;
+  // A few edges are quicker looked at one by one.
+  const bool plain = ring.count < kBandsFrom;
   int v = ring.head;
   for (int i = 0; i < ring.count; ++i) {
     const pos2d& pv = ring[v].point;
     const pos2d& pw = ring[ring.next(v)].point;
     v = ring.next(v);
     BandEdge e{
-        pv,  pw, std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()), 0.0,
-        0.0, 0.0};
+        pv,  pw,  std::min(pv.y(), pw.y()), std::max(pv.y(), pw.y()), std::max(pv.x(), pw.x()),
+        0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     // The margins exceed the accuracy band of the boundary test, also beyond
     // the edge's ends and after rounding.
     e.my = acc * (2.0 + (e.yhi - e.ylo)) + 1e-14 * (std::fabs(pv.y()) + std::fabs(pw.y()));
@@ -502,7 +623,12 @@ void polygon2d_intersection::buildBands(int which) {
     const double hi = e.yhi + e.my;
     const double left = std::min(pv.x(), pw.x()) - e.mx;
     const double right = e.xhi + e.mx;
-    if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
+    e.reachLo = lo;
+    e.reachHi = hi;
+    e.reachX = right;
+    if (plain) {
+      // Every edge is looked at: no grid bounds.
+    } else if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(left) && std::isfinite(right))) {
       bs.always.push_back(static_cast<int>(bs.edges.size()));
     } else {
       if (!any) {
@@ -519,13 +645,13 @@ void polygon2d_intersection::buildBands(int which) {
     }
     bs.edges.push_back(e);
   }
-  // A few edges are quicker looked at one by one.
   const int n = static_cast<int>(bs.edges.size());
-  bs.plain = n < kBandsFrom;
-  if (bs.plain) return;
+  bs.plain = plain;
+  if (plain) return;
   // About two bands per square root of the edge count, fewer when long edges
   // would be listed too often; as many columns.
-  std::vector<char> apart(static_cast<std::size_t>(n), 0);
+  std::vector<char>& apart = bs.apart;
+  apart.assign(static_cast<std::size_t>(n), 0);
   for (int i : bs.always) apart[static_cast<std::size_t>(i)] = 1;
   int count = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(n))), 1, 1024);
   long long listings = 0;
@@ -544,6 +670,12 @@ void polygon2d_intersection::buildBands(int which) {
     }
     count /= 2;
   }
+  bs.bandLo.resize(static_cast<std::size_t>(bs.count));
+  bs.bandHi.resize(static_cast<std::size_t>(bs.count));
+  for (int b = 0; b < bs.count; ++b) {
+    bandHeights(bs.y0, bs.y1, bs.inv, bs.count, b, bs.bandLo[static_cast<std::size_t>(b)],
+                bs.bandHi[static_cast<std::size_t>(b)]);
+  }
   bs.columns = std::max(1, 2 * static_cast<int>(std::sqrt(static_cast<double>(n))));
   bs.x0 = xlo;
   bs.invX = any && xhi > xlo ? count / (xhi - xlo) : 0.0;
@@ -553,28 +685,25 @@ void polygon2d_intersection::buildBands(int which) {
   bs.certain.assign(cells, 0);
   // Where each edge goes in each of its bands, found once: a partial edge to
   // one cell, a through edge to a run of cells of its band.
-  struct Listing {
-    int edge;
-    int first;  // the cell, or the first cell of the run
-    int last;   // -1 for a partial edge, else the last cell of the run
-  };
-  std::vector<Listing> plan;
+  std::vector<Bands::Listing>& plan = bs.plan;
+  plan.clear();
   plan.reserve(static_cast<std::size_t>(listings));
   for (int i = 0; i < n; ++i) {
     if (apart[static_cast<std::size_t>(i)]) continue;
     const BandEdge& e = bs.edges[static_cast<std::size_t>(i)];
     const int left = bs.leftColumn(e);
+    const double overDy = e.v.y() != e.w.y() ? 1.0 / (e.w.y() - e.v.y()) : 0.0;
     for (int b = bs.band(e.ylo - e.my); b <= bs.band(e.yhi + e.my); ++b) {
       const int row = b * bs.columns;
-      const int right = bs.columnOf(e, b);
+      const int right = bs.columnOf(e, b, overDy);
       if (!bs.through(e, b)) {
-        plan.push_back(Listing{i, row + right, -1});
+        plan.push_back(Bands::Listing{i, row + right, -1});
         ++bs.start[static_cast<std::size_t>(row + right) + 1];
         continue;
       }
       // Points left of column `left` see the edge wholly to their right.
       if (left > 0) ++bs.certain[static_cast<std::size_t>(row + left - 1)];
-      if (left <= right) plan.push_back(Listing{i, row + left, row + right});
+      if (left <= right) plan.push_back(Bands::Listing{i, row + left, row + right});
       for (int c = left; c <= right; ++c) ++bs.throughStart[static_cast<std::size_t>(row + c) + 1];
     }
   }
@@ -584,9 +713,11 @@ void polygon2d_intersection::buildBands(int which) {
   }
   bs.items.resize(static_cast<std::size_t>(bs.start.back()));
   bs.throughItems.resize(static_cast<std::size_t>(bs.throughStart.back()));
-  std::vector<int> fill(bs.start.begin(), bs.start.end() - 1);
-  std::vector<int> throughFill(bs.throughStart.begin(), bs.throughStart.end() - 1);
-  for (const Listing& l : plan) {
+  std::vector<int>& fill = bs.fill;
+  std::vector<int>& throughFill = bs.throughFill;
+  fill.assign(bs.start.begin(), bs.start.end() - 1);
+  throughFill.assign(bs.throughStart.begin(), bs.throughStart.end() - 1);
+  for (const Bands::Listing& l : plan) {
     if (l.last < 0) {
       bs.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.first)]++)] = l.edge;
       continue;
@@ -612,10 +743,9 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
   // The edge's verdict: true when p lies on it; otherwise it counts its
   // crossing of the ray from p towards +x (even-odd rule). The order of the
   // edges does not matter.
-  auto onEdge = [&](const BandEdge& e) {
+  auto onEdge = [&](const BandEdge& e) __attribute__((always_inline)) {
     // Quick rejection of an edge that p can neither lie on nor be counted for.
-    if (p.y() < e.ylo - e.my || p.y() > e.yhi + e.my) return false;
-    if (p.x() > e.xhi + e.mx) return false;
+    if (p.y() < e.reachLo || p.y() > e.reachHi || p.x() > e.reachX) return false;
     const pos2d& v = e.v;
     const pos2d& w = e.w;
     // Farther from the edge's line than the accuracy allows (the cross product
@@ -662,7 +792,7 @@ bool polygon2d_intersection::inside(int which, const pos2d& p) const {
 
 // The rings do not change during the tracing, so each inside test is made once.
 bool polygon2d_intersection::pointInside(int ring, int r) {
-  signed char& known = m_pointInside[ring][static_cast<std::size_t>(r)];
+  signed char& known = m_state[ring][static_cast<std::size_t>(r)].pointInside;
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
     known = inside(1 - ring, c[r].point) ? kYes : kNo;
@@ -671,7 +801,7 @@ bool polygon2d_intersection::pointInside(int ring, int r) {
 }
 
 bool polygon2d_intersection::edgeInside(int ring, int r) {
-  signed char& known = m_edgeInside[ring][static_cast<std::size_t>(r)];
+  signed char& known = m_state[ring][static_cast<std::size_t>(r)].edgeInside;
   if (known == kUnknown) {
     const Ring& c = ring == 0 ? m_a : m_b;
     known = inside(1 - ring, interpolatePoints(c[r].point, c[c.next(r)].point, 0.5)) ? kYes : kNo;
@@ -696,8 +826,8 @@ bool polygon2d_intersection::walk(int start, int startRing) {
     m_path.pop_back();
     m_pathWorld.pop_back();
     std::size_t r = static_cast<std::size_t>(f.rec);
-    int& stamp = m_failStamp[f.ring][r];
-    int& depth = m_failDepth[f.ring][r];
+    int& stamp = m_state[f.ring][r].failStamp;
+    int& depth = m_state[f.ring][r].failDepth;
     if (stamp != m_stamp || f.depth < depth) depth = f.depth;
     stamp = m_stamp;
     m_stack.pop_back();
@@ -729,7 +859,7 @@ bool polygon2d_intersection::walk(int start, int startRing) {
         if (!m_path.empty() && pt == m_path.front()) return true;  // closed
         const std::size_t r = static_cast<std::size_t>(f.rec);
         const bool failedBefore =
-            m_failStamp[f.ring][r] == m_stamp && m_failDepth[f.ring][r] <= f.depth;
+            m_state[f.ring][r].failStamp == m_stamp && m_state[f.ring][r].failDepth <= f.depth;
         if (m_path.size() >= guard || failedBefore) {
           m_stack.pop_back();
           break;
@@ -787,9 +917,8 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
   if (retraces(twiceArea, perimeter)) return false;
   polygon2d region;
   for (const pos2d& v : m_pathWorld) region.push_back(v);
-  polygon2d local;
-  for (const pos2d& v : m_path) local.push_back(v);
-  m_traced.emplace_back(std::fabs(twiceArea), std::move(local));
+  m_traced.push_back(Traced{std::fabs(twiceArea), m_tracedPoints.size(), m_path.size()});
+  m_tracedPoints.insert(m_tracedPoints.end(), m_path.begin(), m_path.end());
   out.push_back(std::move(region));
   // The edges of this region bound no other: later walks keep off them, so
   // that no region is traced twice.
@@ -797,9 +926,9 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
     const Frame& f = m_stack[i];
     if (f.state == kAfterSwitch) {
       const Ring& c = f.ring == 0 ? m_a : m_b;
-      m_used[1 - f.ring][static_cast<std::size_t>(c[f.rec].link)] = 1;
+      m_state[1 - f.ring][static_cast<std::size_t>(c[f.rec].link)].used = 1;
     } else {
-      m_used[f.ring][static_cast<std::size_t>(f.rec)] = 1;
+      m_state[f.ring][static_cast<std::size_t>(f.rec)].used = 1;
     }
   }
   return true;
@@ -812,10 +941,13 @@ bool polygon2d_intersection::trace(int start, int ring, List<polygon2d>& out) {
 // every vertex on or inside it.
 bool polygon2d_intersection::retraces(double twiceArea, double perimeter) const {
   const double area = std::fabs(twiceArea);
-  for (const auto& [otherArea, other] : m_traced) {
+  for (const Traced& t : m_traced) {
+    const double otherArea = t.twiceArea;
     if (!(std::fabs(area - otherArea) <= 1e-9 * otherArea + ziVuruvBase::accuracy() * perimeter)) {
       continue;
     }
+    polygon2d other;
+    for (std::size_t i = 0; i < t.count; ++i) other.push_back(m_tracedPoints[t.first + i]);
     bool inside = true;
     for (const pos2d& p : m_path) {
       if (!other.within(p, true)) {
@@ -834,13 +966,10 @@ bool polygon2d_intersection::trace_regions(List<polygon2d>& out) {
   buildBands(1);
   for (int k = 0; k < 2; ++k) {
     const std::size_t n = (k == 0 ? m_a : m_b).rec.size();
-    m_failStamp[k].assign(n, 0);
-    m_failDepth[k].assign(n, 0);
-    m_pointInside[k].assign(n, kUnknown);
-    m_edgeInside[k].assign(n, kUnknown);
-    m_used[k].assign(n, 0);
+    m_state[k].assign(n, RecordState{});
   }
   m_traced.clear();
+  m_tracedPoints.clear();
   m_path.reserve(static_cast<std::size_t>(m_a.count + m_b.count) + 1);
   m_pathWorld.reserve(m_path.capacity());
   bool found = false;

@@ -50,6 +50,8 @@
 #ifndef ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 #define ZIVURUV_PLANE_POLYGON2D_INTERSECTION_H_
 
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,10 @@ class polygon2d_intersection {
  public:
   // Rings from p and q with one orientation; common box of their bounds.
   polygon2d_intersection(const polygon2d& p, const polygon2d& q);
+  // Hands the working storage back to the thread's spare (see below).
+  ~polygon2d_intersection();
+  polygon2d_intersection(const polygon2d_intersection&) = delete;
+  polygon2d_intersection& operator=(const polygon2d_intersection&) = delete;
 
   // Makes stages 2 and 3 pair every edge with every edge and scan whole rings
   // instead of using their grids: the plain search that the grids must agree
@@ -80,6 +86,16 @@ class polygon2d_intersection {
   bool trace_regions(List<polygon2d>& out);
 
  private:
+  // The thread's spare engine, holding no rings, only storage: an engine takes
+  // the spare's vectors when it is built and gives them back, emptied, when it
+  // is destroyed, so that intersecting small polygons over and over does not
+  // allocate its working storage every time. Storage beyond a limit is freed.
+  polygon2d_intersection() = default;
+  static polygon2d_intersection& spare();
+  // Calls f(mine, theirs) for every vector of working storage.
+  template <class F>
+  void forEachBuffer(polygon2d_intersection& o, F f);
+
   struct Record {
     pos2d point;  // relative to the local origin
     pos2d world;  // where it lies: a polygon vertex as given, a crossing moved back
@@ -119,6 +135,10 @@ class polygon2d_intersection {
   void pairWithRingB(int a);
   // Prepares the search for the edges of ring B near an edge of ring A.
   void buildEdgeGrid();
+  // How far apart two edges' boxes may lie when pairing them can still find
+  // something; false when no such bound holds (coordinates not finite, or too
+  // large for the accuracy).
+  bool pairingMargin(double& margin) const;
   // Prepares the inside tests of stage 3.
   void buildBands(int ring);
   // Whether record r of ring `ring` lies inside the other ring.
@@ -126,7 +146,7 @@ class polygon2d_intersection {
   // Whether the midpoint of the edge from record r lies inside the other ring.
   bool edgeInside(int ring, int r);
   // Whether the edge from record r of ring `ring` bounds a region traced before.
-  bool edgeUsed(int ring, int r) const { return m_used[ring][static_cast<std::size_t>(r)] != 0; }
+  bool edgeUsed(int ring, int r) const { return m_state[ring][static_cast<std::size_t>(r)].used != 0; }
   bool trace(int start, int ring, List<polygon2d>& out);
   bool walk(int start, int ring);
 
@@ -143,6 +163,7 @@ class polygon2d_intersection {
   // of ring A are paired with it, in ring order.
   struct EdgeGrid {
     bool usable = false;
+    bool boxes = false;  // no cells: every polygon edge's box is looked at, in `order`
     double margin = 0.0;
     double x0 = 0.0;
     double y0 = 0.0;
@@ -157,9 +178,15 @@ class polygon2d_intersection {
     std::vector<int> rank;    // position of each polygon edge in ring order
     std::vector<int> seen;    // stamp of the last query that found the edge
     std::vector<int> found;   // the edges of the current query
+    int foundFor = -1;        // the polygon vertex of ring A whose edge they are near
+    std::vector<int> order;   // the polygon edges of ring B in ring order (few edges only)
+    std::vector<std::array<double, 4>> box;  // their boxes: x low, x high, y low, y high
     int query = 0;
   };
   EdgeGrid m_grid;
+  // Ring B has a grid from this many edges on; below, every edge's box is
+  // looked at, which is quicker for these sizes.
+  static constexpr int kGridFrom = 128;
 
   // Stage 3: the edges of each ring in a grid of horizontal bands cut into
   // columns, for the inside tests. Within a band an edge either crosses the
@@ -186,6 +213,9 @@ class polygon2d_intersection {
     double my;   // how far p may lie above or below and still be on the edge
     double mx;   // how far p may lie to the right and still be on the edge
     double off;  // bound of |cross product| for points on the edge
+    double reachLo;  // ylo - my, yhi + my, xhi + mx: beyond these p is not looked at
+    double reachHi;
+    double reachX;
   };
   static constexpr int kBandsFrom = 48;  // fewer edges are looked at one by one
   struct Bands {
@@ -204,10 +234,23 @@ class polygon2d_intersection {
     std::vector<int> throughItems;
     std::vector<int> certain;  // through edges counted for certain in cell c
     std::vector<int> always;
+    std::vector<double> bandLo;  // the heights that `band` puts in each band, widened
+    std::vector<double> bandHi;
+    // Working storage of the build.
+    struct Listing {
+      int edge;
+      int first;  // the cell, or the first cell of the run
+      int last;   // -1 for a partial edge, else the last cell of the run
+    };
+    std::vector<char> apart;
+    std::vector<Listing> plan;
+    std::vector<int> fill;
+    std::vector<int> throughFill;
     int band(double y) const;
     int column(double x) const;
-    // The farthest column of band b in which edge e can matter.
-    int columnOf(const BandEdge& e, int b) const;
+    // The farthest column of band b in which edge e can matter; overDy is
+    // 1 / (w.y - v.y) of a sloped edge.
+    int columnOf(const BandEdge& e, int b, double overDy) const;
     // Whether edge e crosses band b from below to above every point of it.
     bool through(const BandEdge& e, int b) const;
     // The first column whose points may lie on e or beyond its left end.
@@ -225,15 +268,27 @@ class polygon2d_intersection {
   std::vector<pos2d> m_path;
   std::vector<pos2d> m_pathWorld;
   std::vector<Frame> m_stack;
-  std::vector<signed char> m_pointInside[2];
-  std::vector<signed char> m_edgeInside[2];
-  std::vector<char> m_used[2];  // edges of the regions traced so far
+  // What stage 3 knows of each record: the inside tests made (-1 not yet,
+  // 0 no, 1 yes), whether its edge bounds a region traced so far, and the walk
+  // and depth at which it last failed.
+  struct RecordState {
+    signed char pointInside = -1;
+    signed char edgeInside = -1;
+    char used = 0;
+    int failStamp = 0;
+    int failDepth = 0;
+  };
+  std::vector<RecordState> m_state[2];
   // The regions traced so far, in the engine's coordinates, with twice their
   // area: a walk that only re-traces one of them is not reported again.
-  std::vector<std::pair<double, polygon2d>> m_traced;
+  struct Traced {
+    double twiceArea;
+    std::size_t first;  // its vertices: m_tracedPoints[first .. first + count)
+    std::size_t count;
+  };
+  std::vector<Traced> m_traced;
+  std::vector<pos2d> m_tracedPoints;
   bool retraces(double twiceArea, double perimeter) const;
-  std::vector<int> m_failStamp[2];
-  std::vector<int> m_failDepth[2];
   int m_stamp = 0;
 };
 

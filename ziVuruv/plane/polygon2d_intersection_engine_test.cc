@@ -114,13 +114,16 @@ polygon2d moved(const polygon2d& p, double dx, double dy) {
   return q;
 }
 
-TEST(Polygon2dIntersectionEngine, GridsAgreeWithThePlainSearch) {
-  std::mt19937 rng(29u);
-  std::uniform_int_distribution<int> size(3, 70);
+// Intersects `rounds` random pairs of rings with sizes drawn from
+// [smallest, largest], once with the grids and once with the plain search;
+// returns how many pairs had a common region.
+int compareSearches(unsigned seed, int rounds, int smallest, int largest) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> size(smallest, largest);
   std::uniform_int_distribution<int> kind(0, 6);
   std::uniform_real_distribution<double> offset(-0.8, 0.8);
   int overlapping = 0;
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     polygon2d a;
     polygon2d b;
     switch (kind(rng)) {
@@ -163,12 +166,14 @@ TEST(Polygon2dIntersectionEngine, GridsAgreeWithThePlainSearch) {
     List<polygon2d> want;
     List<polygon2d> got;
     const bool ok = run(a, b, true, want);
-    ASSERT_EQ(run(a, b, false, got), ok);
+    EXPECT_EQ(run(a, b, false, got), ok);
     overlapping += ok;
-    ASSERT_EQ(got.size(), want.size());
+    EXPECT_EQ(got.size(), want.size());
+    if (got.size() != want.size()) return overlapping;
     auto w = want.begin();
     for (const polygon2d& g : got) {
-      ASSERT_EQ(g.size(), w->size());
+      EXPECT_EQ(g.size(), w->size());
+      if (g.size() != w->size()) return overlapping;
       auto wv = w->begin();
       for (const pos2d& v : g) {
         EXPECT_TRUE(sameBits(v.x(), wv->x()) && sameBits(v.y(), wv->y()));
@@ -177,7 +182,17 @@ TEST(Polygon2dIntersectionEngine, GridsAgreeWithThePlainSearch) {
       ++w;
     }
   }
-  EXPECT_GT(overlapping, 800);  // the rounds mostly meet something
+  return overlapping;
+}
+
+// Rings below a hundred edges: the edge boxes looked at one by one.
+TEST(Polygon2dIntersectionEngine, EdgeBoxesAgreeWithThePlainSearch) {
+  EXPECT_GT(compareSearches(29u, 2000, 3, 70), 800);  // the rounds mostly meet something
+}
+
+// Larger rings: the grids.
+TEST(Polygon2dIntersectionEngine, GridsAgreeWithThePlainSearch) {
+  EXPECT_GT(compareSearches(31u, 150, 130, 260), 60);
 }
 
 }  // namespace
