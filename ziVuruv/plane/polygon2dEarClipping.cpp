@@ -152,8 +152,9 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
   return k != 0 ? 1 : -1;
 }
 
-template <class Blocks>
-inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks) {
+template <class Blocks, class BlocksAway>
+inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks,
+                                    BlocksAway blocksAway) {
   // The edges that blocked chords lately first: one edge (a long one, or one
   // on a line that many chords run along) often blocks many.
   for (int v : m_recent) {
@@ -162,10 +163,12 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
   }
   const bool degenerate = line.nx == 0.0 && line.ny == 0.0;
   if (!m_indexed || degenerate) {
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
+    // The edges from b's successor round to a's predecessor: all but the
+    // four at a or b, as a and b are the neighbours of one corner.
+    const int stop = prev(a);
+    for (int v = next(b); v != stop;) {
       const int w = next(v);
-      if (blocks(v, w)) {
+      if (blocksAway(v, w)) {
         rememberRecent(v);
         return v;
       }
@@ -222,19 +225,21 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
 
 inline int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   const DiagonalLine line(at(a), at(b));
+  auto atEnds = [&](int v, int w) { return v == a || v == b || w == a || w == b; };
   // The test of the written rule on its own, which runs most.
   if (!overlapOnly && !m_tolerant) {
+    auto touches = [&](int v, int w) { return line.touches(at(v), at(w)); };
     // The edges at a or b are left out after the test, as it seldom passes.
-    return findBlocking(a, b, line, [&](int v, int w) {
-      return line.touches(at(v), at(w)) && v != a && v != b && w != a && w != b;
-    });
+    return findBlocking(
+        a, b, line, [&](int v, int w) { return touches(v, w) && !atEnds(v, w); }, touches);
   }
-  return findBlocking(a, b, line, [&](int v, int w) {
-    if (v == a || v == b || w == a || w == b) return false;
+  auto touches = [&](int v, int w) {
     if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
       return true;
     return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
-  });
+  };
+  return findBlocking(
+      a, b, line, [&](int v, int w) { return !atEnds(v, w) && touches(v, w); }, touches);
 }
 
 bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {

@@ -127,14 +127,17 @@ class EarClipper {
 
   // As polygon2d::pointInPolygon on the remaining ring.
   int pointInPolygon(const pos2d& p);
-  // -1 when the chord a-b touches no edge other than those at a or b, else the
-  // first vertex of an edge it touches; with `overlapOnly` an edge on the
-  // chord's line touches only where it overlaps the chord.
+  // -1 when the chord a-b of the corner between a and b touches no edge other
+  // than those at a or b, else the first vertex of an edge it touches; with
+  // `overlapOnly` an edge on the chord's line touches only where it overlaps
+  // the chord.
   int blockingEdge(int a, int b, bool overlapOnly);
   // The search of blockingEdge, with blocks(v, w) telling whether edge v-w
-  // blocks the chord a-b on `line`.
-  template <class Blocks>
-  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks);
+  // blocks the chord a-b on `line`, and blocksAway(v, w) the same for an
+  // edge known to have neither end at a or b; a and b are the neighbours of
+  // one corner.
+  template <class Blocks, class BlocksAway>
+  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks, BlocksAway blocksAway);
   // Whether the chord of corner v still touches the edge it touched last.
   bool knownBlocked(int v) const;
   void rememberBlock(int v, int edge);
