@@ -32,10 +32,16 @@ bool nearEachOther(const pos2d& a, const pos2d& b, const pos2d& v, const pos2d& 
          segmentDistance(a, v, w) < eps || segmentDistance(b, v, w) < eps;
 }
 
+void pushTriangle(std::vector<int>& triangles, int u, int v, int w) {
+  triangles.push_back(u);
+  triangles.push_back(v);
+  triangles.push_back(w);
+}
+
 }  // namespace
 
-int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
-int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
+inline int EarClipper::Grid::column(double x) const { return cellOf(x, x0, invW, side); }
+inline int EarClipper::Grid::row(double y) const { return cellOf(y, y0, invH, side); }
 
 template <class F>
 bool EarClipper::scanCell(std::vector<int>& heads, std::size_t cell, F f) {
@@ -66,7 +72,7 @@ void EarClipper::finish() {
     node(i).prev = i == 0 ? n - 1 : i - 1;
   }
   m_count = n;
-  m_state.assign(m_node.size(), State{0, Block{-1, -1, -1, -1}});
+  m_block.assign(m_node.size(), Block{-1, -1, -1, -1});
   if (n >= m_indexFrom && n > 3) buildIndex();
 }
 
@@ -96,9 +102,25 @@ void EarClipper::remove(int v) {
   node(p).next = n;
   node(n).prev = p;
   if (v == m_first) m_first = n;
-  state(v).removed = 1;
+  node(v).next = -1;
   --m_count;
-  if (m_indexed) listEdge(p, n);
+  if (m_indexed) addFresh(p, n, v);
+}
+
+void EarClipper::addFresh(int v, int w, int gone) {
+  // The edges at the removed vertex are gone; those kept all stay.
+  int kept = 0;
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (f.v != gone && f.w != gone) m_fresh[kept++] = f;
+  }
+  m_freshCount = kept;
+  if (m_freshCount == kFresh) {
+    listEdge(m_fresh[0].v, m_fresh[0].w);
+    std::copy(m_fresh + 1, m_fresh + kFresh, m_fresh);
+    --m_freshCount;
+  }
+  m_fresh[m_freshCount++] = Fresh{v, w};
 }
 
 inline int EarClipper::pointInPolygon(const pos2d& p) {
@@ -111,6 +133,11 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
       v = w;
     }
     return k != 0 ? 1 : -1;
+  }
+  // The new edges outside the indexes, all of them.
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (crossingStep(p, at(f.v), at(f.w), k)) return 0;
   }
   // Only edges whose height range holds p's and which reach as far right as
   // p can change the count; they are listed in p's band from p's column on.
@@ -125,8 +152,9 @@ inline int EarClipper::pointInPolygon(const pos2d& p) {
   return k != 0 ? 1 : -1;
 }
 
-template <class Blocks>
-inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks) {
+template <class Blocks, class BlocksAway>
+inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks,
+                                    BlocksAway blocksAway) {
   // The edges that blocked chords lately first: one edge (a long one, or one
   // on a line that many chords run along) often blocks many.
   for (int v : m_recent) {
@@ -135,16 +163,26 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
   }
   const bool degenerate = line.nx == 0.0 && line.ny == 0.0;
   if (!m_indexed || degenerate) {
-    int v = m_first;
-    for (int i = 0; i < m_count; ++i) {
+    // The edges from b's successor round to a's predecessor: all but the
+    // four at a or b, as a and b are the neighbours of one corner.
+    const int stop = prev(a);
+    for (int v = next(b); v != stop;) {
       const int w = next(v);
-      if (blocks(v, w)) {
+      if (blocksAway(v, w)) {
         rememberRecent(v);
         return v;
       }
       v = w;
     }
     return -1;
+  }
+  // The new edges outside the indexes, all of them.
+  for (int i = 0; i < m_freshCount; ++i) {
+    const Fresh& f = m_fresh[i];
+    if (blocks(f.v, f.w)) {
+      rememberRecent(f.v);
+      return f.v;
+    }
   }
   // An edge that touches the chord either passes within the margin of it, or
   // has an end within the margin of the chord's line (rounding, or an edge on
@@ -187,19 +225,21 @@ inline int EarClipper::findBlocking(int a, int b, const DiagonalLine& line, Bloc
 
 inline int EarClipper::blockingEdge(int a, int b, bool overlapOnly) {
   const DiagonalLine line(at(a), at(b));
+  auto atEnds = [&](int v, int w) { return v == a || v == b || w == a || w == b; };
   // The test of the written rule on its own, which runs most.
   if (!overlapOnly && !m_tolerant) {
-    return findBlocking(a, b, line, [&](int v, int w) {
-      if (v == a || v == b || w == a || w == b) return false;
-      return line.touches(at(v), at(w));
-    });
+    auto touches = [&](int v, int w) { return line.touches(at(v), at(w)); };
+    // The edges at a or b are left out after the test, as it seldom passes.
+    return findBlocking(
+        a, b, line, [&](int v, int w) { return touches(v, w) && !atEnds(v, w); }, touches);
   }
-  return findBlocking(a, b, line, [&](int v, int w) {
-    if (v == a || v == b || w == a || w == b) return false;
+  auto touches = [&](int v, int w) {
     if (overlapOnly ? line.touchesWhereOverlapping(at(v), at(w)) : line.touches(at(v), at(w)))
       return true;
     return m_tolerant && nearEachOther(at(a), at(b), at(v), at(w));
-  });
+  };
+  return findBlocking(
+      a, b, line, [&](int v, int w) { return !atEnds(v, w) && touches(v, w); }, touches);
 }
 
 bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
@@ -220,7 +260,7 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
     const int u = prev(v);
     const int w = next(v);
     if (m_count == 3) {
-      triangles.insert(triangles.end(), {u, v, w});
+      pushTriangle(triangles, u, v, w);
       return true;
     }
     const pos2d& pu = at(u);
@@ -238,7 +278,7 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
     }
     ear = ear && pointInPolygon(pos2d((pu.x() + pw.x()) * 0.5, (pu.y() + pw.y()) * 0.5)) == 1;
     if (ear) {
-      triangles.insert(triangles.end(), {u, v, w});
+      pushTriangle(triangles, u, v, w);
       remove(v);
       v = m_first;
       overlapOnly = false;
@@ -250,13 +290,12 @@ bool EarClipper::clip(std::vector<int>& triangles, bool tolerant) {
 }
 
 bool EarClipper::knownBlocked(int v) const {
-  const Block& b = state(v).block;
-  return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && !removed(b.edge) &&
-         next(b.edge) == b.edgeEnd;
+  const Block& b = block(v);
+  return b.edge >= 0 && b.u == prev(v) && b.w == next(v) && next(b.edge) == b.edgeEnd;
 }
 
 void EarClipper::rememberBlock(int v, int edge) {
-  state(v).block = Block{prev(v), next(v), edge, next(edge)};
+  block(v) = Block{prev(v), next(v), edge, next(edge)};
 }
 
 void EarClipper::rememberRecent(int v) {
@@ -301,51 +340,53 @@ void EarClipper::buildIndex() {
 
   m_edgeCells.assign(cells, -1);
   m_bandCells.assign(cells, -1);
-  // Direction classes of width w = pi / classes; an edge of length at least
-  // m_longEdge whose ends both lie within the margin of a line turns from it
-  // by less than half a class.
+  // Direction classes of width w on the angle measure of directionOf, which
+  // runs over [0, 2) for the half turn and grows at least half as fast as the
+  // angle and at most as fast: an edge of length at least m_longEdge whose
+  // ends both lie within the margin of a line turns from it by less than
+  // w / 2 in angle, so by less than half a class.
   const int classes = std::max(16, n);
   m_directionCells.assign(static_cast<std::size_t>(classes) + 1, -1);
-  m_classWidth = 4.0 * std::atan(1.0) / classes;
+  m_classWidth = 2.0 / classes;
   m_longEdge = 4.04 * m_margin / m_classWidth;
-  m_entries.reserve(static_cast<std::size_t>(n) * 8);
+  // Room for the entries at once: an edge is listed in about as many cells
+  // as the rows and columns its box spans, and in one band cell per row.
+  std::size_t expected = 0;
+  for (int i = 0; i < n; ++i) {
+    const pos2d& a = at(i);
+    const pos2d& b = at(next(i));
+    const int rows = g.row(std::max(a.y(), b.y())) - g.row(std::min(a.y(), b.y())) + 1;
+    const int columns = g.column(std::max(a.x(), b.x())) - g.column(std::min(a.x(), b.x())) + 1;
+    expected += static_cast<std::size_t>(2 * rows + columns + 1);
+  }
+  m_entries.reserve(expected + expected / 8);
   m_indexed = true;
   for (int i = 0; i < n; ++i) listEdge(i, next(i));
 }
 
-int EarClipper::directionOf(double dx, double dy) const {
-  // The direction as an angle in [0, pi): opposite directions are one.
-  const double pi = 4.0 * std::atan(1.0);
-  double a = std::atan2(dy, dx);
-  if (a < 0) a += pi;
+inline int EarClipper::directionOf(double dx, double dy) const {
+  // Opposite directions are one: the direction turned into the upper half
+  // plane, its angle in [0, pi).
+  if (dy < 0 || (dy == 0 && dx < 0)) {
+    dx = -dx;
+    dy = -dy;
+  }
+  if (!(dx > 0 || dy > 0)) return 0;  // no direction
+  // A measure of the angle without trigonometry: over each quarter turn the
+  // share of one component in the sum of their sizes, dy / (dx + dy) in the
+  // first, 1 + |dx| / (|dx| + dy) in the second. It is continuous and grows
+  // with the angle, by 1/2 to 1 times as much.
+  const double across = dx >= 0 ? dy : -dx;
+  double sum = dx >= 0 ? dx + dy : dy - dx;
+  double part = across;
+  if (std::isinf(sum)) {  // halved, which changes no share
+    sum = 0.5 * std::fabs(dx) + 0.5 * dy;
+    part = 0.5 * across;
+  }
+  const double a = (dx >= 0 ? 0.0 : 1.0) + part / sum;
   const int classes = static_cast<int>(m_directionCells.size()) - 1;
   const int k = static_cast<int>(a / m_classWidth);
   return k < 0 ? 0 : (k >= classes ? classes - 1 : k);
-}
-
-int EarClipper::lastColumn(int r, const pos2d& v, const pos2d& w) const {
-  const Grid& g = m_grid;
-  const double xhi = std::max(v.x(), w.x());
-  if (v.y() == w.y()) return g.column(xhi);
-  // The part of the edge at the heights of band r's points.
-  const double inf = std::numeric_limits<double>::infinity();
-  const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r / g.invH - m_slack;
-  const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) / g.invH + m_slack;
-  const double dx = w.x() - v.x();
-  const double dy = w.y() - v.y();
-  double t0 = (lo - v.y()) / dy;
-  double t1 = (hi - v.y()) / dy;
-  if (t1 < t0) std::swap(t0, t1);
-  t0 = std::clamp(t0, 0.0, 1.0);
-  t1 = std::clamp(t1, 0.0, 1.0);
-  const double x = std::max(v.x() + dx * t0, v.x() + dx * t1);
-  // The crossing that the count computes may lie this much further right.
-  const double ym = std::max(std::fabs(v.y()), std::fabs(w.y()));
-  const double err =
-      16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(v.x()) + std::fabs(w.x())) +
-      1e-9 * (std::fabs(v.x()) + std::fabs(w.x())) + 1e-14;
-  const double reach = x + err;
-  return g.column(reach <= xhi ? reach : xhi);
 }
 
 void EarClipper::listEdge(int v, int w) {
@@ -367,14 +408,45 @@ void EarClipper::listEdge(int v, int w) {
                [&](int cell) { push(m_edgeCells, static_cast<std::size_t>(cell)); });
   const double dx = pw.x() - pv.x();
   const double dy = pw.y() - pv.y();
-  push(m_directionCells, std::sqrt(dx * dx + dy * dy) >= m_longEdge
-                             ? static_cast<std::size_t>(directionOf(dx, dy))
-                             : m_directionCells.size() - 1);
+  // Long by its length, or, where the squares overflow, by its longer side.
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const bool isLong = std::isfinite(length) ? length >= m_longEdge
+                                            : std::max(std::fabs(dx), std::fabs(dy)) >= m_longEdge;
+  push(m_directionCells,
+       isLong ? static_cast<std::size_t>(directionOf(dx, dy)) : m_directionCells.size() - 1);
+  // Per band, the column in which the crossing count can last see the edge.
   const int r0 = g.row(std::min(pv.y(), pw.y()));
   const int r1 = g.row(std::max(pv.y(), pw.y()));
+  const std::size_t side = static_cast<std::size_t>(g.side);
+  const double xhi = std::max(pv.x(), pw.x());
+  if (pv.y() == pw.y()) {
+    push(m_bandCells, static_cast<std::size_t>(r0) * side + static_cast<std::size_t>(g.column(xhi)));
+    return;
+  }
+  // The crossing that the count computes may lie this much further right.
+  const double ym = std::max(std::fabs(pv.y()), std::fabs(pw.y()));
+  const double err =
+      16.0 * DBL_EPSILON * (std::fabs(dx) * ym / std::fabs(dy) + std::fabs(pv.x()) + std::fabs(pw.x())) +
+      1e-9 * (std::fabs(pv.x()) + std::fabs(pw.x())) + 1e-14;
+  const double inf = std::numeric_limits<double>::infinity();
+  // Products with the reciprocals stand for the quotients: their rounding is
+  // far within the slack of the band and the widening of the reach.
+  const double h = g.invH > 0 ? 1.0 / g.invH : 0.0;
+  const double overDy = 1.0 / dy;
+  const bool finiteOverDy = std::isfinite(overDy);
   for (int r = r0; r <= r1; ++r) {
-    push(m_bandCells, static_cast<std::size_t>(r) * static_cast<std::size_t>(g.side) +
-                          static_cast<std::size_t>(lastColumn(r, pv, pw)));
+    // The part of the edge at the heights of band r's points.
+    const double lo = r == 0 || !(g.invH > 0) ? -inf : g.y0 + r * h - m_slack;
+    const double hi = r == g.side - 1 || !(g.invH > 0) ? inf : g.y0 + (r + 1) * h + m_slack;
+    double t0 = finiteOverDy ? (lo - pv.y()) * overDy : (lo - pv.y()) / dy;
+    double t1 = finiteOverDy ? (hi - pv.y()) * overDy : (hi - pv.y()) / dy;
+    if (t1 < t0) std::swap(t0, t1);
+    t0 = std::clamp(t0, 0.0, 1.0);
+    t1 = std::clamp(t1, 0.0, 1.0);
+    const double x = std::max(pv.x() + dx * t0, pv.x() + dx * t1);
+    const double reach = x + err;
+    push(m_bandCells, static_cast<std::size_t>(r) * side +
+                          static_cast<std::size_t>(g.column(reach <= xhi ? reach : xhi)));
   }
 }
 

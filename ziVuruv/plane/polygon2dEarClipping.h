@@ -27,9 +27,13 @@
 // on its line, which touch it as far as the test is concerned: they run the
 // chord's way, or are short), and the edges in the cells of their bands in the
 // column of the farthest point to the right at which the crossing count can
-// still see them (for the midpoint test, which only looks to the right). The indexes look at
-// more edges than can matter, never at fewer: the triangles are those of the
-// plain search, in the same order.
+// still see them (for the midpoint test, which only looks to the right). The
+// edges that clipping makes are kept apart in a short list that both tests
+// read in full (an ear's new edge is often long, and gone a few ears later),
+// and enter the indexes only when that list is full. The indexes look at
+// more edges than can matter, never at fewer, and the midpoint test counts
+// every edge once: the triangles are those of the plain search, in the same
+// order.
 
 #ifndef ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
 #define ZIVURUV_PLANE_POLYGON2DEARCLIPPING_H_
@@ -93,16 +97,12 @@ class EarClipper {
     int row(double y) const;
   };
 
-  // A vertex of the ring with its current neighbours.
+  // A vertex of the ring with its current neighbours; a removed vertex has
+  // no next one (-1), so that an edge v-w is still there while next(v) is w.
   struct Node {
     pos2d p;
     int next;
     int prev;
-  };
-  // What the clipping knows of a vertex besides.
-  struct State {
-    int removed;
-    Block block;  // what blocked its chord last
   };
 
   void add(const pos2d& p) {
@@ -117,23 +117,27 @@ class EarClipper {
   int next(int v) const { return node(v).next; }
   int prev(int v) const { return node(v).prev; }
   const pos2d& at(int v) const { return node(v).p; }
-  State& state(int v) { return m_state[static_cast<std::size_t>(v)]; }
-  const State& state(int v) const { return m_state[static_cast<std::size_t>(v)]; }
-  bool removed(int v) const { return state(v).removed != 0; }
+  // What blocked the chord of corner v last.
+  Block& block(int v) { return m_block[static_cast<std::size_t>(v)]; }
+  const Block& block(int v) const { return m_block[static_cast<std::size_t>(v)]; }
+  bool removed(int v) const { return next(v) < 0; }
   // The next vertex in list order, or -1 past the last one.
   int following(int v) const { return next(v) == m_first ? -1 : next(v); }
   void remove(int v);
 
   // As polygon2d::pointInPolygon on the remaining ring.
   int pointInPolygon(const pos2d& p);
-  // -1 when the chord a-b touches no edge other than those at a or b, else the
-  // first vertex of an edge it touches; with `overlapOnly` an edge on the
-  // chord's line touches only where it overlaps the chord.
+  // -1 when the chord a-b of the corner between a and b touches no edge other
+  // than those at a or b, else the first vertex of an edge it touches; with
+  // `overlapOnly` an edge on the chord's line touches only where it overlaps
+  // the chord.
   int blockingEdge(int a, int b, bool overlapOnly);
   // The search of blockingEdge, with blocks(v, w) telling whether edge v-w
-  // blocks the chord a-b on `line`.
-  template <class Blocks>
-  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks);
+  // blocks the chord a-b on `line`, and blocksAway(v, w) the same for an
+  // edge known to have neither end at a or b; a and b are the neighbours of
+  // one corner.
+  template <class Blocks, class BlocksAway>
+  int findBlocking(int a, int b, const DiagonalLine& line, Blocks blocks, BlocksAway blocksAway);
   // Whether the chord of corner v still touches the edge it touched last.
   bool knownBlocked(int v) const;
   void rememberBlock(int v, int edge);
@@ -142,18 +146,20 @@ class EarClipper {
   // The indexes.
   void buildIndex();
   void listEdge(int v, int w);
-  bool valid(const Entry& e) const { return !removed(e.v) && next(e.v) == e.w; }
+  // Keeps the new edge v-w in the short list, after dropping the edges of
+  // the removed vertex `gone` between them, and moves the oldest edge there
+  // into the indexes when the list is full.
+  void addFresh(int v, int w, int gone);
+  bool valid(const Entry& e) const { return next(e.v) == e.w; }
   // Calls f(v, w) for the valid entries of a cell, dropping the others;
   // stops when f returns true, and then returns true.
   template <class F>
   bool scanCell(std::vector<int>& heads, std::size_t cell, F f);
   // The direction class of (dx, dy).
   int directionOf(double dx, double dy) const;
-  // The column of band r in which the crossing count can last see edge v-w.
-  int lastColumn(int r, const pos2d& v, const pos2d& w) const;
 
   std::vector<Node> m_node;
-  std::vector<State> m_state;
+  std::vector<Block> m_block;
   static constexpr int kRecent = 8;
   int m_recent[kRecent] = {-1, -1, -1, -1, -1, -1, -1, -1};
   int m_nextRecent = 0;
@@ -173,6 +179,14 @@ class EarClipper {
   double m_longEdge = 0.0;
   std::vector<Entry> m_entries;
   int m_free = -1;  // the first unused entry
+  // The new edges outside the indexes, oldest first, all still there.
+  struct Fresh {
+    int v;
+    int w;
+  };
+  static constexpr int kFresh = 16;
+  Fresh m_fresh[kFresh] = {};
+  int m_freshCount = 0;
 };
 
 }  // namespace ziVuruv_detail

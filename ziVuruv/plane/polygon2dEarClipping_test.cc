@@ -113,6 +113,53 @@ std::vector<pos2d> spiral(int turns) {
   return p;
 }
 
+// A ring of about n vertices of kind 0 to 8.
+std::vector<pos2d> ringOfKind(std::mt19937& rng, int kind, int n) {
+  switch (kind) {
+    case 0: return star(rng, n, false);
+    case 1: return star(rng, n, true);
+    case 2: return comb(n / 3);
+    case 3: return monotone(rng, n / 2, true);
+    case 4: return monotone(rng, n / 2, false);
+    case 5: return randomWalk(rng, n);
+    case 6: return spiral(1 + n / 16);
+    case 7: {  // repeated vertices and a ring given closed
+      std::vector<pos2d> p = star(rng, n, true);
+      std::uniform_int_distribution<int> at(0, static_cast<int>(p.size()) - 1);
+      for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::ptrdiff_t>(at(rng));
+        p.insert(p.begin() + i, p[static_cast<std::size_t>(i)]);
+      }
+      p.push_back(p.front());
+      return p;
+    }
+    default: {  // far from the origin
+      std::vector<pos2d> p = star(rng, n, true);
+      for (pos2d& v : p) v = pos2d(v.x() * 3 + 1e7, v.y() * 3 - 1e7);
+      return p;
+    }
+  }
+}
+
+// Clips p plainly and with the indexes from `indexFrom` vertices on, in both
+// modes, expecting the same triangles; returns whether the exact mode
+// succeeded.
+bool expectSameClipping(const std::vector<pos2d>& p, int indexFrom) {
+  bool succeeded = false;
+  for (bool tolerant : {false, true}) {
+    SCOPED_TRACE(tolerant ? "tolerant" : "exact");
+    EarClipper plain(p.begin(), p.end(), p.size(), INT_MAX);
+    EarClipper indexed(p.begin(), p.end(), p.size(), indexFrom);
+    std::vector<int> want;
+    std::vector<int> got;
+    const bool ok = plain.clip(want, tolerant);
+    EXPECT_EQ(indexed.clip(got, tolerant), ok);
+    EXPECT_EQ(got, want);
+    succeeded = succeeded || (ok && !tolerant);
+  }
+  return succeeded;
+}
+
 TEST(Polygon2dEarClippingIndex, SameTrianglesAsThePlainSearch) {
   std::mt19937 rng(41u);
   std::uniform_int_distribution<int> size(8, 120);
@@ -121,46 +168,31 @@ TEST(Polygon2dEarClippingIndex, SameTrianglesAsThePlainSearch) {
   int succeeded = 0;
   for (int round = 0; round < 2000; ++round) {
     const int n = size(rng);
-    std::vector<pos2d> p;
-    switch (kind(rng)) {
-      case 0: p = star(rng, n, false); break;
-      case 1: p = star(rng, n, true); break;
-      case 2: p = comb(n / 3); break;
-      case 3: p = monotone(rng, n / 2, true); break;
-      case 4: p = monotone(rng, n / 2, false); break;
-      case 5: p = randomWalk(rng, n); break;
-      case 6: p = spiral(1 + n / 16); break;
-      case 7: {  // repeated vertices and a ring given closed
-        p = star(rng, n, true);
-        std::uniform_int_distribution<int> at(0, static_cast<int>(p.size()) - 1);
-        for (int k = 0; k < 4; ++k) {
-          const auto i = static_cast<std::ptrdiff_t>(at(rng));
-          p.insert(p.begin() + i, p[static_cast<std::size_t>(i)]);
-        }
-        p.push_back(p.front());
-        break;
-      }
-      default: {  // far from the origin
-        p = star(rng, n, true);
-        for (pos2d& v : p) v = pos2d(v.x() * 3 + 1e7, v.y() * 3 - 1e7);
-        break;
-      }
-    }
+    std::vector<pos2d> p = ringOfKind(rng, kind(rng), n);
     if (coin(rng) == 0) std::reverse(p.begin(), p.end());
     SCOPED_TRACE(testing::Message() << "round " << round << ": " << describe(p));
-    for (bool tolerant : {false, true}) {
-      SCOPED_TRACE(tolerant ? "tolerant" : "exact");
-      EarClipper plain(p.begin(), p.end(), p.size(), INT_MAX);
-      EarClipper indexed(p.begin(), p.end(), p.size(), 4);
-      std::vector<int> want;
-      std::vector<int> got;
-      const bool ok = plain.clip(want, tolerant);
-      ASSERT_EQ(indexed.clip(got, tolerant), ok);
-      ASSERT_EQ(got, want);
-      succeeded += ok && !tolerant;
-    }
+    succeeded += expectSameClipping(p, 4);
+    if (testing::Test::HasFailure()) return;
   }
   EXPECT_GT(succeeded, 1300);  // most rings are simple
+}
+
+// Rings large enough for the indexes at their usual threshold, where many
+// clipped edges are alive at once (combs, spirals, monotone rings) and the
+// list of new edges overflows into the indexes.
+TEST(Polygon2dEarClippingIndex, SameTrianglesOnLargeRings) {
+  std::mt19937 rng(43u);
+  std::uniform_int_distribution<int> size(EarClipper::kIndexFrom, 700);
+  std::uniform_int_distribution<int> coin(0, 1);
+  for (int round = 0; round < 45; ++round) {
+    const int kind = round % 9;
+    std::vector<pos2d> p = ringOfKind(rng, kind, size(rng));
+    if (coin(rng) == 0) std::reverse(p.begin(), p.end());
+    SCOPED_TRACE(testing::Message() << "round " << round << ", kind " << kind << ", "
+                                    << p.size() << " vertices");
+    expectSameClipping(p, EarClipper::kIndexFrom);
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -51,11 +51,13 @@ struct DiagonalLine {
 
   // Whether the segment touches or crosses the edge v-w (inclusive).
   bool touches(const pos2d& v, const pos2d& w) const {
+    // The side of the segment's line first: it needs no more than the
+    // segment's own line, and turns most edges away.
+    if (!((nx * w.x() + ny * w.y() - c) * (nx * v.x() + ny * v.y() - c) <= 0)) return false;
     const double mx = w.y() - v.y();
     const double my = v.x() - w.x();
     const double e = mx * v.x() + my * v.y();
-    return (mx * b.x() + my * b.y() - e) * (mx * a.x() + my * a.y() - e) <= 0 &&
-           (nx * w.x() + ny * w.y() - c) * (nx * v.x() + ny * v.y() - c) <= 0;
+    return (mx * b.x() + my * b.y() - e) * (mx * a.x() + my * a.y() - e) <= 0;
   }
 
   // As `touches`, except that an edge lying on the segment's line blocks only
