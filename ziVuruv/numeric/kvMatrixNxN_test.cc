@@ -80,7 +80,8 @@ TEST(KvMatrix, CopyAndAssignmentAreDeep) {
   b(0, 0) = 9;
   EXPECT_EQ(a(0, 0), 1);
   kvMatrixNxN c(a);
-  c = c;
+  const kvMatrixNxN& same = c;
+  c = same;  // self-assignment keeps the elements
   EXPECT_EQ(Elements(c), Elements(a));
   kvMatrixTNxN<double, pVector<double>> t(4);
   t = a;

@@ -416,6 +416,14 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
   // In [-1, 1).
   const auto unit = [&bits] { return static_cast<double>(bits() >> 11) * 0x1p-52 - 1.0; };
   const auto small = [&bits] { return static_cast<double>(static_cast<int>(bits() % 7) - 3); };
+  // Three draws in this order (the order in which a call's arguments are
+  // evaluated differs between compilers).
+  const auto three = [](const auto& draw) {
+    const double x = draw();
+    const double y = draw();
+    const double z = draw();
+    return vec3d(x, y, z);
+  };
   std::uint64_t digest = 14695981039346656037u;
   const auto fold = [&digest](double d) {
     std::uint64_t u;
@@ -433,9 +441,9 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
         kind == 1 ? 300 + static_cast<int>(bits() % 400) : 3 + static_cast<int>(bits() % 40);
     const double scale = kind == 3 ? (c % 12 < 6 ? 0x1p-500 : 0x1p500)
                                    : std::ldexp(1.0, static_cast<int>(bits() % 41) - 20);
-    const vec3d off(unit() * 1e3, unit() * 1e3, unit() * 1e3);
-    const vec3d a(unit(), unit(), unit());
-    const vec3d b(unit(), unit(), unit());
+    const vec3d off = three(unit) * 1e3;
+    const vec3d a = three(unit);
+    const vec3d b = three(unit);
     const vec3d normal = a * b;
     const double noise = kind == 0 ? 1e-3 * std::fabs(unit()) : 1e-6;
     std::vector<pos3d> points;
@@ -443,7 +451,7 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
       pos3d p;
       switch (kind) {
         case 2:
-          p = pos3d(small(), small(), small());
+          p = pos3d() + three(small);
           break;
         case 4:  // collinear, or the corners of a cube (no preferred normal)
           p = c % 12 < 6 ? pos3d() + a * (unit() * scale)
@@ -451,10 +459,12 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
                                  i / 4 % 2 ? scale : -scale);
           break;
         case 5:
-          p = pos3d(unit() * scale, unit() * scale, unit() * scale);
+          p = pos3d() + three(unit) * scale;
           break;
-        default:
-          p = pos3d() + (a * unit() + b * unit() + normal * (noise * unit())) * scale;
+        default: {
+          const vec3d w = three(unit);
+          p = pos3d() + (a * w.x() + b * w.y() + normal * (noise * w.z())) * scale;
+        }
       }
       points.push_back(kind == 3 ? p : p + off);
     }
@@ -464,7 +474,7 @@ TEST(Plane3d, LeastSquaresGivesTheSameDoublesAsTheFirstVersion) {
   }
   EXPECT_GT(defined, kClouds / 2);
   EXPECT_LT(defined, kClouds);
-  EXPECT_EQ(digest, 2517060279642699963u);
+  EXPECT_EQ(digest, 15182910615108989660u);
 }
 
 TEST(Plane3d, AveragingAnEmptyRangeIsALogicError) {

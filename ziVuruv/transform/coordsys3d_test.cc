@@ -134,7 +134,8 @@ TEST(Cartesian3d, EditsAndTransformsKeepTheOtherPart) {
   cartesian3d d;
   d = c;
   ExpectPos(d.origo(), c.origo(), 0.0);
-  d = d;  // self-assignment keeps the system
+  const cartesian3d& same = d;
+  d = same;  // self-assignment keeps the system
   ExpectPos(d.origo(), c.origo(), 0.0);
 }
 
@@ -334,7 +335,8 @@ TEST(CoordinateSystems, PlainMembersKeepWhatTheyAreGiven) {
   t = s;
   ExpectPos(t.origo(), kOrigin, 0.0);
   EXPECT_TRUE(t.locsys() == kTilted);
-  t = t;  // self-assignment keeps the system
+  const spherical3d& same = t;
+  t = same;  // self-assignment keeps the system
   EXPECT_TRUE(t.locsys() == kTilted);
 }
 
@@ -352,7 +354,8 @@ TEST(CoordinateSystems, ClonePersistentUsesTheProgramStrategy) {
       ASSERT_NE(copy, nullptr);
       EXPECT_EQ(heap.calls, 1);
       EXPECT_EQ(*heap.lastType, typeid(*s));
-      EXPECT_EQ(typeid(*copy), typeid(*s));
+      const coordsys3d& copied = *copy;
+      EXPECT_EQ(typeid(copied), typeid(*s));
       ExpectPos(copy->origo(), kOrigin);
       const pos3d p(4, 5, -6);
       ExpectPos(copy->globalToLocal(p), s->globalToLocal(p), 0.0);
@@ -360,7 +363,8 @@ TEST(CoordinateSystems, ClonePersistentUsesTheProgramStrategy) {
       std::unique_ptr<coordsys3d> transient(s->clone(false));
       EXPECT_EQ(heap.calls, 1);  // plain heap, not the strategy
       ASSERT_NE(transient, nullptr);
-      EXPECT_EQ(typeid(*transient), typeid(*s));
+      const coordsys3d& plain = *transient;
+      EXPECT_EQ(typeid(plain), typeid(*s));
     }
     NoStorage none;
     StrategyScope scope(&none);
