@@ -180,8 +180,14 @@ void polygon2d_intersection::limit_regions() {
     int r = ring->head;
     for (int i = 0; i < ring->count; ++i) {
       Record& rec = (*ring)[r];
-      const line2d edge(rec.point, (*ring)[rec.next].point);
-      if (!edge.bounding().overlap(m_box)) rec.active = false;
+      // The edge's box against the common box, inclusive.
+      const pos2d& a = rec.point;
+      const pos2d& b = (*ring)[rec.next].point;
+      const bool overlap = std::min(a.x(), b.x()) <= m_box.p2().x() &&
+                           m_box.p1().x() <= std::max(a.x(), b.x()) &&
+                           std::min(a.y(), b.y()) <= m_box.p2().y() &&
+                           m_box.p1().y() <= std::max(a.y(), b.y());
+      if (!overlap) rec.active = false;
       r = rec.next;
     }
   }
