@@ -183,41 +183,52 @@ double polygon2d::distanceToBoundary(const pos2d& p) const {
   return d;
 }
 
-int polygon2d::pointInPolygon(const pos2d& p) const {
-  if (m_points.empty()) return -1;
-  // Each edge's end is the next edge's start. An edge whose height range
-  // misses p's is skipped before the full step, which would skip it too; the
-  // count does not depend on the order, so the closing edge comes last.
-  const double py = p.y();
-  const auto step = [&](const pos2d& a, const pos2d& b, int& k) {
-    if (!(std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y()))) return false;
-    return crossingStep(p, a, b, k);
-  };
-  // The list is walked from both ends at once, the first half of the edges
-  // forward and the second half backward: two independent chains of node
-  // loads instead of one long one. The answer does not depend on the order.
-  int k = 0;
-  const std::size_t open = m_points.size() - 1;  // the edges but the closing one
+namespace {
+
+// Calls stop(a, b) for the edges a -> b of a non-empty ring until one returns
+// true; returns whether one did. The list is walked from both ends at once,
+// the first half of the open edges forward and the second half backward
+// (two independent chains of node loads instead of one long one), and the
+// closing edge comes last. For callers whose answer does not depend on the
+// order of the edges.
+template <class Points, class Stop>
+bool anyEdgeFromBothEnds(const Points& points, Stop stop) {
+  const std::size_t open = points.size() - 1;  // the edges but the closing one
   const std::size_t forward = open / 2;
   const std::size_t backward = open - forward;
-  const_iterator f = m_points.begin();
-  const_iterator r = std::prev(m_points.end());
+  auto f = points.begin();
+  auto r = std::prev(points.end());
   const pos2d& last = *r;
   std::size_t i = 0;
   for (; i < forward; ++i) {
     const pos2d& fa = *f;
     const pos2d& fb = *++f;
-    if (step(fa, fb, k)) return 0;
+    if (stop(fa, fb)) return true;
     const pos2d& rb = *r;
     const pos2d& ra = *--r;
-    if (step(ra, rb, k)) return 0;
+    if (stop(ra, rb)) return true;
   }
   for (; i < backward; ++i) {
     const pos2d& rb = *r;
     const pos2d& ra = *--r;
-    if (step(ra, rb, k)) return 0;
+    if (stop(ra, rb)) return true;
   }
-  if (step(last, m_points.front(), k)) return 0;
+  return stop(last, points.front());
+}
+
+}  // namespace
+
+int polygon2d::pointInPolygon(const pos2d& p) const {
+  if (m_points.empty()) return -1;
+  // An edge whose height range misses p's is skipped before the full step,
+  // which would skip it too; the count does not depend on the order.
+  const double py = p.y();
+  int k = 0;
+  const bool onEdge = anyEdgeFromBothEnds(m_points, [&](const pos2d& a, const pos2d& b) {
+    if (!(std::min(a.y(), b.y()) <= py && py <= std::max(a.y(), b.y()))) return false;
+    return crossingStep(p, a, b, k);
+  });
+  if (onEdge) return 0;
   return k != 0 ? 1 : -1;
 }
 
@@ -228,32 +239,14 @@ bool polygon2d::within(const pos2d& p, bool boundary) const {
   if (r > 0 && boundary) return true;
   // Both remaining answers ask only whether the distance to the boundary is
   // tolerantly zero, i.e. below the accuracy (it is never negative): the
-  // first edge that near settles it.
+  // first edge that near settles it. An empty ring has no edge: its distance
+  // stays 1e10.
   const double eps = ziVuruvBase::accuracy();
-  // An empty ring has no edge: its distance stays 1e10.
-  bool near = std::pow(10.0, 10.0) < eps;  // the distance of a ring with no edge near
+  bool near = std::pow(10.0, 10.0) < eps;
   if (!near && !m_points.empty()) {
-    // Both ends at once, as in pointInPolygon; any near edge settles it.
-    const std::size_t open = m_points.size() - 1;
-    const std::size_t forward = open / 2;
-    const std::size_t backward = open - forward;
-    const_iterator f = m_points.begin();
-    const_iterator b = std::prev(m_points.end());
-    const pos2d& last = *b;
-    std::size_t i = 0;
-    for (; !near && i < forward; ++i) {
-      const pos2d& fa = *f;
-      const pos2d& fb = *++f;
-      const pos2d& bb = *b;
-      const pos2d& ba = *--b;
-      near = segmentDistance2d(fa, fb, p) < eps || segmentDistance2d(ba, bb, p) < eps;
-    }
-    for (; !near && i < backward; ++i) {
-      const pos2d& bb = *b;
-      const pos2d& ba = *--b;
-      near = segmentDistance2d(ba, bb, p) < eps;
-    }
-    if (!near) near = segmentDistance2d(last, m_points.front(), p) < eps;
+    near = anyEdgeFromBothEnds(m_points, [&](const pos2d& a, const pos2d& b) {
+      return segmentDistance2d(a, b, p) < eps;
+    });
   }
   return r < 0 ? near : !near;
 }
