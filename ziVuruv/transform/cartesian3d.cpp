@@ -2,11 +2,8 @@
 
 #include "ziVuruv/transform/cartesian3d.h"
 
-#include <new>
-#include <typeinfo>
 
-#include "kivra/kvProgram.h"
-#include "kivra/stxStrategyInterface.h"
+#include "ziVuruv/transform/coordsysCopy.h"
 
 // The global system itself is defined with the library's load-time objects.
 
@@ -56,11 +53,7 @@ void cartesian3d::setLocsys(const locsys3d& s) {
 }
 
 coordsys3d* cartesian3d::clone(bool persistent) const {
-  if (persistent) {
-    // The placement allocation is noexcept: null storage constructs nothing.
-    return new (kvProgram::program().strategy(), typeid(cartesian3d)) cartesian3d(*this);
-  }
-  return new cartesian3d(*this);
+  return ziVuruv_detail::copySystem(*this, persistent);
 }
 
 coordsys3d& cartesian3d::transform(const trans3d& t) {

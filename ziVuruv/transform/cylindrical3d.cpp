@@ -3,12 +3,9 @@
 #include "ziVuruv/transform/cylindrical3d.h"
 
 #include <cmath>
-#include <new>
-#include <typeinfo>
 
-#include "kivra/kvProgram.h"
-#include "kivra/stxStrategyInterface.h"
 #include "ziVuruv/transform/cartesian3d.h"
+#include "ziVuruv/transform/coordsysCopy.h"
 
 namespace {
 
@@ -61,11 +58,7 @@ pos3d cylindrical3d::localToGlobal(const pos3d& q) const {
 }
 
 coordsys3d* cylindrical3d::clone(bool persistent) const {
-  if (persistent) {
-    // The placement allocation is noexcept: null storage constructs nothing.
-    return new (kvProgram::program().strategy(), typeid(cylindrical3d)) cylindrical3d(*this);
-  }
-  return new cylindrical3d(*this);
+  return ziVuruv_detail::copySystem(*this, persistent);
 }
 
 coordsys3d& cylindrical3d::transform(const trans3d& t) {

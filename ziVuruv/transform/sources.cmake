@@ -17,6 +17,7 @@ list(APPEND ZIVURUV_HEADERS
 list(APPEND ZIVURUV_SOURCES
   ziVuruv/transform/cartesian3d.cpp
   ziVuruv/transform/coordsys3d.cpp
+  ziVuruv/transform/coordsysCopy.h
   ziVuruv/transform/cylindrical3d.cpp
   ziVuruv/transform/locsys3d.cpp
   ziVuruv/transform/mirror3d.cpp

@@ -3,12 +3,9 @@
 #include "ziVuruv/transform/spherical3d.h"
 
 #include <cmath>
-#include <new>
-#include <typeinfo>
 
-#include "kivra/kvProgram.h"
-#include "kivra/stxStrategyInterface.h"
 #include "ziVuruv/transform/cartesian3d.h"
+#include "ziVuruv/transform/coordsysCopy.h"
 
 namespace {
 
@@ -70,11 +67,7 @@ pos3d spherical3d::localToGlobal(const pos3d& q) const {
 }
 
 coordsys3d* spherical3d::clone(bool persistent) const {
-  if (persistent) {
-    // The placement allocation is noexcept: null storage constructs nothing.
-    return new (kvProgram::program().strategy(), typeid(spherical3d)) spherical3d(*this);
-  }
-  return new spherical3d(*this);
+  return ziVuruv_detail::copySystem(*this, persistent);
 }
 
 coordsys3d& spherical3d::transform(const trans3d& t) {
