@@ -74,6 +74,22 @@ class box_solid {
   // nothing, when there are fewer than three.
   bool intersect(const plane3d& pl, polygon3d& section) const;
 
+  // The smallest and largest parameter on l of its crossings with the face
+  // planes that `inside` (a test of a point, within the box) accepts; false
+  // when there are not two different ones.
+  template <class Inside>
+  bool lineParameters(const line3d& l, Inside inside, double& lo, double& hi) const {
+    bool any = false;
+    for (unsigned int i = 0; i < 6; ++i) {
+      double t = 0.0;
+      if (!facePlane(i).intersect(l, t) || !inside(l.interpolate(t))) continue;
+      if (!any || t < lo) lo = t;
+      if (!any || hi < t) hi = t;
+      any = true;
+    }
+    return any && lo < hi;
+  }
+
  private:
   // Fills edges and faces from the corners.
   void build();

@@ -2,7 +2,6 @@
 
 #include "ziVuruv/spatial/oriented_bbox3d.h"
 
-#include <set>
 
 #include "ziVuruv/foundation/ziVuruvBase.h"
 #include "ziVuruv/spatial/box_solid.h"
@@ -202,15 +201,10 @@ bool oriented_bbox3d::intersect(const plane3d& pl, polygon3d& section) const {
 
 bool oriented_bbox3d::intersect(const line3d& l, line3d& chord) const {
   if (!initialised_) return false;
-  const box_solid solid(*this);
-  std::set<double> params;
-  for (unsigned int i = 0; i < 6; ++i) {
-    double t = 0.0;
-    if (solid.facePlane(i).intersect(l, t) && within(l.interpolate(t))) params.insert(t);
-  }
-  if (params.size() < 2) return false;
-  double lo = *params.begin();
-  double hi = *params.rbegin();
+  double lo = 0.0;
+  double hi = 0.0;
+  const auto inside = [this](const pos3d& p) { return within(p); };
+  if (!box_solid(*this).lineParameters(l, inside, lo, hi)) return false;
   if ((lo >= 1 && hi >= 1) || (lo <= 0 && hi <= 0)) return false;
   if (hi > 1) hi = 1;
   if (lo < 0) lo = 0;
