@@ -390,107 +390,81 @@ std::vector<char> referenceInside(const std::vector<XY>& ring, const std::vector
   return inside;
 }
 
+// Answers every query with answer(got) (got[i] true inside), checks the
+// answers with right(got), then times answer.
+template <class Answer, class Right>
+void timeQueries(benchmark::State& s, std::size_t queries, Answer answer, Right right) {
+  std::vector<char> got(queries);
+  answer(got);
+  peers::verdict(s, right(got));
+  peers::timed(s, [&] {
+    answer(got);
+    benchmark::DoNotOptimize(got.data());
+  });
+}
+
 void registerPointInPolygon(int n) {
   const std::vector<XY> ring = peers::star(n, 0.0);
   const std::vector<XY> q = peers::randomPoints(kQueries, -1.0, 1.0, 20261213u + n);
   const std::vector<char> ref = referenceInside(ring, q);
+  const auto exact = [ref](const std::vector<char>& got) { return got == ref; };
 
   peers::add("pointInPolygon", "ziVuruv", n, [=](benchmark::State& s) {
     const polygon2d p = toZiVuruv(ring);
-    std::vector<char> got(q.size());
-    const auto run = [&] {
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
       for (std::size_t i = 0; i < q.size(); ++i) got[i] = p.pointInPolygon(pos2d(q[i].x, q[i].y)) > 0;
-    };
-    run();
-    peers::verdict(s, got == ref);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    }, exact);
   });
   peers::add("pointInPolygon", "ziVuruv-prepared", n, [=](benchmark::State& s) {
     const polygon2d p = toZiVuruv(ring);
-    std::vector<char> got(q.size());
-    const auto run = [&] {
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
       const preparedPolygon2d prepared(p);
       for (std::size_t i = 0; i < q.size(); ++i) {
         got[i] = prepared.pointInPolygon(pos2d(q[i].x, q[i].y)) > 0;
       }
-    };
-    run();
-    peers::verdict(s, got == ref);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    }, exact);
   });
   peers::add("pointInPolygon", "ziVuruv-within", n, [=](benchmark::State& s) {
     const polygon2d p = toZiVuruv(ring);
-    std::vector<char> got(q.size());
-    const auto run = [&] {
-      for (std::size_t i = 0; i < q.size(); ++i) got[i] = p.within(pos2d(q[i].x, q[i].y), true);
-    };
-    run();
     // The tolerant form may differ from the exact one within the accuracy of
     // the boundary.
-    bool right = true;
-    for (std::size_t i = 0; i < q.size(); ++i) {
-      if (got[i] != ref[i] && p.distanceToBoundary(pos2d(q[i].x, q[i].y)) > 1e-5) right = false;
-    }
-    peers::verdict(s, right);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    const auto near = [&](const std::vector<char>& got) {
+      for (std::size_t i = 0; i < q.size(); ++i) {
+        if (got[i] != ref[i] && p.distanceToBoundary(pos2d(q[i].x, q[i].y)) > 1e-5) return false;
+      }
+      return true;
+    };
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
+      for (std::size_t i = 0; i < q.size(); ++i) got[i] = p.within(pos2d(q[i].x, q[i].y), true);
+    }, near);
   });
   peers::add("pointInPolygon", "CGAL", n, [=](benchmark::State& s) {
     std::vector<Epick::Point_2> pts;
     for (const XY& p : ring) pts.emplace_back(p.x, p.y);
-    std::vector<char> got(q.size());
-    const auto run = [&] {
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
       for (std::size_t i = 0; i < q.size(); ++i) {
         got[i] = CGAL::bounded_side_2(pts.begin(), pts.end(), Epick::Point_2(q[i].x, q[i].y),
                                       Epick()) == CGAL::ON_BOUNDED_SIDE;
       }
-    };
-    run();
-    peers::verdict(s, got == ref);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    }, exact);
   });
   peers::add("pointInPolygon", "Boost.Geometry", n, [=](benchmark::State& s) {
     const BgPolygon p = toBoost(ring);
-    std::vector<char> got(q.size());
-    const auto run = [&] {
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
       for (std::size_t i = 0; i < q.size(); ++i) got[i] = bg::within(BgPoint(q[i].x, q[i].y), p);
-    };
-    run();
-    peers::verdict(s, got == ref);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    }, exact);
   });
   peers::add("pointInPolygon", "GEOS-prepared", n, [=](benchmark::State& s) {
     GEOSGeometry* g = toGeos(ring);
     std::vector<GEOSGeometry*> pts;
     for (const XY& p : q) pts.push_back(GEOSGeom_createPointFromXY_r(geos(), p.x, p.y));
-    std::vector<char> got(q.size());
-    const auto run = [&] {
+    timeQueries(s, q.size(), [&](std::vector<char>& got) {
       const GEOSPreparedGeometry* prepared = GEOSPrepare_r(geos(), g);
       for (std::size_t i = 0; i < q.size(); ++i) {
         got[i] = GEOSPreparedContains_r(geos(), prepared, pts[i]) == 1;
       }
       GEOSPreparedGeom_destroy_r(geos(), prepared);
-    };
-    run();
-    peers::verdict(s, got == ref);
-    peers::timed(s, [&] {
-      run();
-      benchmark::DoNotOptimize(got.data());
-    });
+    }, exact);
     for (GEOSGeometry* p : pts) GEOSGeom_destroy_r(geos(), p);
     GEOSGeom_destroy_r(geos(), g);
   });
