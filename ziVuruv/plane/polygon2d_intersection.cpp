@@ -445,30 +445,34 @@ void polygon2d_intersection::pairWithRingB(int a) {
     const int a = side(e1);
     return a != 0 && a == side(e2);
   };
-  const double lengthA = std::sqrt((q.x() - p.x()) * (q.x() - p.x()) + (q.y() - p.y()) * (q.y() - p.y()));
+  // a's box widened by the margin; a segment whose box misses it lies
+  // farther than the margin from a's edge.
   const double bx0 = std::min(p.x(), q.x()) - margin;
   const double bx1 = std::max(p.x(), q.x()) + margin;
   const double by0 = std::min(p.y(), q.y()) - margin;
   const double by1 = std::max(p.y(), q.y()) + margin;
+  auto missesBox = [&](const pos2d& s1, const pos2d& s2) {
+    return std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
+           std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1;
+  };
+  // a's length, needed only when the edges near a are looked for.
+  double lengthA = 0.0;
+  bool lengthKnown = false;
   auto apart = [&](int k, const pos2d& e1, const pos2d& e2) {
     const pos2d& s1 = m_b[k].point;
     const pos2d& s2 = g.ends[static_cast<std::size_t>(k)];
-    // Boxes farther apart than the margin first: the cheapest test.
-    if (std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
-        std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1) {
-      return true;
+    // The boxes first: the cheapest test.
+    if (missesBox(s1, s2)) return true;
+    if (!lengthKnown) {
+      lengthA = std::sqrt((q.x() - p.x()) * (q.x() - p.x()) + (q.y() - p.y()) * (q.y() - p.y()));
+      lengthKnown = true;
     }
     return beyond(s1, s2, g.lengths[static_cast<std::size_t>(k)], e1, e2) ||
            beyond(e1, e2, lengthA, s1, s2);
   };
   // Whether the edge from record b of ring B lies farther than the margin
   // from a's edge: pairing them then does nothing.
-  auto boxesApart = [&](int b) {
-    const pos2d& s1 = m_b[b].point;
-    const pos2d& s2 = m_b[m_b.next(b)].point;
-    return std::max(s1.x(), s2.x()) < bx0 || std::min(s1.x(), s2.x()) > bx1 ||
-           std::max(s1.y(), s2.y()) < by0 || std::min(s1.y(), s2.y()) > by1;
-  };
+  auto boxesApart = [&](int b) { return missesBox(m_b[b].point, m_b[m_b.next(b)].point); };
   // The records after a polygon vertex lie on its edge, so the edges found
   // near that vertex's whole edge serve them too: those apart from a shorter
   // piece pair with it to no effect.
